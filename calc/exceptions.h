@@ -1,0 +1,46 @@
+#pragma once
+// The two failures of the arithmetic. Each carries a fixed message that names
+// neither operand nor operation; ClassName() is the failure's kind as an error
+// report shows it.
+#include <string>
+
+namespace brixo {
+
+class Exception {
+public:
+    explicit Exception(std::string message) : message_(std::move(message)) {}
+    virtual ~Exception() = default;
+    const std::string& Message() const noexcept { return message_; }
+    virtual const char* ClassName() const noexcept { return "Exception"; }
+
+private:
+    std::string message_;
+};
+
+// A text that is not a number under the user's locale (conversion failure).
+class EVariantError : public Exception {
+public:
+    EVariantError() : Exception("Invalid variant type conversion") {}
+    const char* ClassName() const noexcept override { return "EVariantError"; }
+};
+
+class EExternal : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EExternal"; }
+};
+
+class EMathError : public EExternal {
+public:
+    using EExternal::EExternal;
+    const char* ClassName() const noexcept override { return "EMathError"; }
+};
+
+// A step whose rounded count leaves the Currency range (range failure).
+class EInvalidOp : public EMathError {
+public:
+    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    const char* ClassName() const noexcept override { return "EInvalidOp"; }
+};
+
+}  // namespace brixo

@@ -1,0 +1,13 @@
+#pragma once
+// The look every window is designed for: the "Windows" style and the font
+// "MS Sans Serif" at 11 pixels, in which label sizes match the design tables.
+#include <QFont>
+
+class QApplication;
+
+// Registers the design font (once) and returns it; if the font file is missing
+// it falls back to the nearest sans-serif at 8 points and says so on stderr.
+QFont DesignFont();
+
+// Sets the style and the design font on the application.
+void UseDesignLook(QApplication& application);

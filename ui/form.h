@@ -1,0 +1,38 @@
+#pragma once
+// TForm: what the three windows share. A top-level window whose client area has
+// a fixed size, that is centred at its first showing and keeps its place after,
+// and that can be shown modally without being a QDialog (Escape and Enter must
+// not close it). Controls are placed on Client() in client-area pixels.
+#include <QWidget>
+
+class QEventLoop;
+class QMenuBar;
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QSize clientSize, QWidget* parent = nullptr);
+
+    QWidget* Client() const { return client_; }
+    // Puts a menu bar above the client area; the window grows by its height.
+    void SetMenuBar(QMenuBar* menuBar);
+
+    // Disables the other windows, shows this one, runs until ModalResult() is
+    // set (a close request sets 2) or the application quits, then hides it and
+    // gives activation back. Returns ModalResult().
+    int ShowModal();
+    int ModalResult() const { return modalResult_; }
+    void SetModalResult(int result);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CentreOnScreen();
+
+    QWidget* client_;
+    QEventLoop* modalLoop_ = nullptr;
+    int modalResult_ = 0;
+    bool placed_ = false;
+};
