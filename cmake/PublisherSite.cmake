@@ -12,7 +12,7 @@ if(NOT PublisherSiteAddress MATCHES "${_brixo_site_pattern}")
 endif()
 set(PublisherSiteHost "${CMAKE_MATCH_1}")
 
-configure_file("${CMAKE_CURRENT_LIST_DIR}/site_address.h.in"
-  "${CMAKE_BINARY_DIR}/generated/brixo/site_address.h" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/config.h.in"
+  "${CMAKE_BINARY_DIR}/generated/brixo/config.h" @ONLY)
 add_library(brixo_config INTERFACE)
 target_include_directories(brixo_config INTERFACE "${CMAKE_BINARY_DIR}/generated")
