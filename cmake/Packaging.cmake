@@ -64,6 +64,7 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "the reel's ratio and the spool's diameter. The brixo program is a small\n"
   "window in seven languages; brixo-calc does the same calculation on the\n"
   "command line and in scripts.")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are drawn in the design font, which no library dependency pulls in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
