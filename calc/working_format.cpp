@@ -81,7 +81,7 @@ std::int64_t RoundToCount(const WorkingValue& value)
         throw EInvalidOp();
     std::uint64_t nearest = 0;
     if (value.significand == 0 || value.exponent < -64) {
-        nearest = 0;  // below one half
+        // below one half: nearest stays 0
     } else if (value.exponent >= 0) {
         if (std::bit_width(value.significand) + value.exponent > 64)
             throw EInvalidOp();

@@ -132,7 +132,7 @@ TEST_F(X87CrossCheck, ProductsNearHalves)
         const int scale = Between(1, 63);
         const std::uint64_t m = Bits(Between(1, 53)) | 1;
         const std::uint64_t offset = static_cast<std::uint64_t>(Between(-4, 4)) << Between(0, scale - 1);
-        const std::uint64_t mask = scale == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << scale) - 1;
+        const std::uint64_t mask = (std::uint64_t{1} << scale) - 1;
         const std::uint64_t residue = ((std::uint64_t{1} << (scale - 1)) + offset) * InverseModulo2To64(m) & mask;
         const std::uint64_t high = Bits(63 - scale) >> Between(0, 63 - scale);
         const auto count = static_cast<std::int64_t>(residue + (high << scale));
