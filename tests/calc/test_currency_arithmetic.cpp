@@ -65,6 +65,9 @@ TEST(MultiplyCurrencyByText, RoundsTheWorkingProductToACount)
         {31400, "0.0025", 79},
         // The exact product 15362.5 + 2^-52 rounds to 15362.5 at 64 bits, then to even.
         {10001, "1.536096390360964", 15362},
+        // 2305843009213696514.625 lies halfway between two 64-bit neighbours;
+        // the even one is ...514.5, which then goes to the even ...514.
+        {4097, "562812548014082.625", 2305843009213696514},
         {5, "0.5", 2},
         {3, "0.5", 2},
         {-5, "0.5", -2},
@@ -145,6 +148,8 @@ TEST(DivideCurrencyByInteger, RoundsTheQuotientHalfToEven)
         {Max, 100, 92233720368547758},
         {Min, 100, -92233720368547758},
         {7, -2, -4},
+        {Min, 3, -3074457345618258603},  // -...602.67: the remainder decides the 64th bit
+        {Max, 3, 3074457345618258602},
         {Min, 1, Min},
         {Min, -1, std::nullopt},
         {Max, -1, -Max},
