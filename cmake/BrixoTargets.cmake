@@ -5,7 +5,8 @@ function(brixo_warnings target)
 endfunction()
 
 # brixo_add_test(NAME name SOURCES ... [LIBS ...] [ENVIRONMENT VAR=value ...] [GTEST] [LABELS ...])
-# GTEST registers every GoogleTest case as its own CTest test; otherwise the
+# GTEST registers every GoogleTest case as its own CTest test, unless ENVIRONMENT
+# is given (discovered tests would receive only its first variable); otherwise the
 # executable is one test (Qt Test). Widget tests run headless.
 function(brixo_add_test)
   cmake_parse_arguments(ARG "GTEST" "NAME" "SOURCES;LIBS;ENVIRONMENT;LABELS" ${ARGN})
@@ -13,7 +14,7 @@ function(brixo_add_test)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBS})
   brixo_warnings(${ARG_NAME})
   set(environment "QT_QPA_PLATFORM=offscreen" ${ARG_ENVIRONMENT})
-  if(ARG_GTEST)
+  if(ARG_GTEST AND NOT ARG_ENVIRONMENT)
     include(GoogleTest)
     gtest_discover_tests(${ARG_NAME}
       DISCOVERY_TIMEOUT 60

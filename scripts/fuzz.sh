@@ -1,5 +1,31 @@
 #!/usr/bin/env bash
-# Builds the core fuzzers with clang and runs each for a bounded time (seconds, default 30).
+# Builds the core fuzzers with clang and runs each for its share of a bounded
+# time (seconds, default 30). Exits non-zero on any crash, sanitizer report or
+# broken property. Seeds come from fuzz/corpus/; what the run adds stays in
+# build/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-echo "fuzz: no fuzzers yet"
+
+seconds="${1:-30}"
+fuzzers=(text_to_number calculate_meters)
+share=$(( seconds / ${#fuzzers[@]} ))
+(( share > 0 )) || share=1
+
+cmake --preset fuzz >/dev/null
+cmake --build build/fuzz -j2
+
+for name in "${fuzzers[@]}"; do
+  corpus="build/fuzz/corpus/$name"
+  artifacts="build/fuzz/artifacts/$name"
+  mkdir -p "$corpus" "$artifacts"
+  log="build/fuzz/$name.log"
+  echo "fuzz: $name for ${share}s"
+  if ! "build/fuzz/fuzz/fuzz_$name" -max_total_time="$share" -max_len=512 -timeout=10 \
+      -artifact_prefix="$artifacts/" "$corpus" "fuzz/corpus/$name" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    echo "fuzz: $name found a problem; input in $artifacts/, log in $log" >&2
+    exit 1
+  fi
+  grep -E '^Done [0-9]+ runs' "$log" || true
+done
+echo "fuzz: no findings"
