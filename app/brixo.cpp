@@ -25,15 +25,14 @@ QIcon WindowIcon()
     picture.loadFromData(png.data(), uint(png.size()), "PNG");
     return QIcon(picture);
 }
+}  // namespace
 
-// Hidden and destroyed in the reverse order of creation; no handler runs.
 void DestroyForms()
 {
     delete std::exchange(Form3, nullptr);
     delete std::exchange(Form2, nullptr);
     delete std::exchange(Form1, nullptr);
 }
-}  // namespace
 
 int Brixo(int argc, char** argv)
 {

@@ -5,4 +5,8 @@ namespace brixo {
 
 int Brixo(int argc, char** argv);
 
+// Hides and destroys the windows in the reverse order of their creation, Form3,
+// Form2, Form1, without running any of their handlers.
+void DestroyForms();
+
 }  // namespace brixo
