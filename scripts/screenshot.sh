@@ -33,6 +33,8 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 [ -n "$window" ] || { echo "screenshot: the main window did not appear" >&2; exit 1; }
+# Focused as the user sees it at start: Edit1 with its "0" selected.
+xdotool windowfocus --sync "$window"
 sleep 0.5
 
 mkdir -p "$(dirname "$output")"

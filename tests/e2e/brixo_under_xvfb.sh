@@ -64,6 +64,8 @@ start_brixo
 wait_for_launches 1
 # Edit1 has the focus with its "0" selected: typing replaces it.
 xdotool type --delay 30 "155"
+typed=$(copied_field)
+[ "$typed" = "155" ] || fail "Edit1 shows '$typed' after typing 155 into it"
 xdotool key Tab; xdotool type --delay 30 "3.8"
 xdotool key Tab; xdotool type --delay 30 "7"
 xdotool key Return                      # Enter in a field presses nothing
