@@ -21,6 +21,9 @@ template <class Form, class... Arguments>
     } catch (const std::exception& failure) {
         ReportApplicationError("Exception", failure.what(), where);
         return false;
+    } catch (...) {
+        ReportApplicationError("Exception", "Unknown exception", where);
+        return false;
     }
     if constexpr (requires { reference->DoCreate(); })
         reference->DoCreate();

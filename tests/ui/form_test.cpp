@@ -50,6 +50,9 @@ private slots:
         TForm form(QSize(200, 100));
         QTimer::singleShot(0, &form, [&] { form.SetModalResult(1); });
         QCOMPARE(form.ShowModal(), 1);
+        // The offscreen screen is 800 x 800 and draws a 2-pixel frame: the
+        // outer size 204 x 104 is centred at the first showing.
+        QCOMPARE(form.frameGeometry(), QRect(298, 348, 204, 104));
         form.move(25, 35);
         const QPoint place = form.pos();
         QTimer::singleShot(0, &form, [&] { form.SetModalResult(7); });

@@ -6,7 +6,6 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
@@ -151,12 +150,10 @@ private slots:
 
     void firstShowingCentresLaterShowingsKeepThePlace()
     {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
         form->show();
-        const QRect frame = form->frameGeometry();
-        // The offscreen screen is narrower than the window: the left edge stays at 0.
-        QCOMPARE(frame.left(), std::max(0, (screen.width() - frame.width()) / 2));
-        QCOMPARE(frame.top(), std::max(0, (screen.height() - frame.height()) / 2));
+        // The offscreen screen is 800 x 800 with a 2-pixel frame; the window is
+        // 857 x 169 plus an 18-pixel menu bar. Too wide: the left edge stays at 0.
+        QCOMPARE(form->frameGeometry(), QRect(0, 304, 861, 191));
         form->move(30, 40);
         form->hide();
         form->show();
@@ -198,6 +195,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Edit2);
         QVERIFY(!form->Edit2->hasSelectedText());
         QCOMPARE(form->Edit2->cursorPosition(), 5);
+    }
+
+    void selectionIsNotShownWhileTheWindowIsInactive()
+    {
+        ShowActive();
+        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("0"));
+        const auto showsHighlight = [this] {
+            const QImage picture = form->Edit1->grab().toImage();
+            const QColor highlight = form->Edit1->palette().color(QPalette::Active, QPalette::Highlight);
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    if (picture.pixelColor(x, y) == highlight)
+                        return true;
+            return false;
+        };
+        QVERIFY(showsHighlight());
+
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!showsHighlight());
     }
 
     void fieldsTakeAnyLengthAndTheResultFieldIsEditable()
