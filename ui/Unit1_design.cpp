@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "Unit1.h"
 #include "app/report_error.h"
