@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include <QGroupBox>
+#include <QScrollBar>
 
 #include "resources/embedded.h"
 #include "ui/credits.h"
@@ -23,9 +24,7 @@ QGroupBox* NewBrixo(QWidget* parent)
     auto* box = new QGroupBox(QStringLiteral("Brixo"), parent);
     box->setObjectName(QStringLiteral("Brixo"));
     box->setGeometry(kBrixo);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, palette.color(QPalette::Light));
-    box->setPalette(palette);
+    box->setBackgroundRole(QPalette::Light);
     box->setAutoFillBackground(true);
     return box;
 }
@@ -39,12 +38,15 @@ TImage* NewImage1(QWidget* parent)
 }
 
 // Line by line, each appended after what is there with the caret following it.
+// The field then shows its first six rows; the caret stands on the seventh, just
+// below them, until the user types or moves it.
 void PutCredits(QPlainTextEdit* memo)
 {
     for (const std::string& line : brixo::CreditLines()) {
         memo->moveCursor(QTextCursor::End);
         memo->insertPlainText(QString::fromStdString(line) + QLatin1Char('\n'));
     }
+    memo->verticalScrollBar()->setValue(0);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "memo.h"
 
 #include <QKeyEvent>
+#include <QTextDocument>
+
+namespace {
+constexpr int kTextMargin = 2;
+}
 
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
@@ -20,6 +25,8 @@ TMemo* NewMemo(const MemoDesign& design, QWidget* parent)
     memo->setObjectName(QString::fromLatin1(design.name));
     memo->setGeometry(design.geometry);
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // Qt's default margin of 4 would leave room for five 13-pixel rows where the design shows six.
+    memo->document()->setDocumentMargin(kTextMargin);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     memo->setTabChangesFocus(true);

@@ -180,7 +180,7 @@ void HelpAboutWindowsTest::aboutFirstOpensWithTheCaretAfterTheCredits()
 {
     TForm3 about;
     QPlainTextEdit* memo = Memo1(about);
-    const QString credits = QStringLiteral("      Brixo v1.0 diseñado por Joaquín Serrano Vidal\n\n webmaster de ")
+    const QString credits = QStringLiteral("      Brixo v1.0 diseñado por Ramón Vidal\n\n webmaster de ")
                             + QString::fromStdString(std::string(brixo::PublisherSiteHost))
                             + QStringLiteral("\n\n           Realizado en Enero del 2006\n\n");
     ShowModalAndInspect(about, [&] {

@@ -144,7 +144,7 @@ void HelpTextTest::eachSectionNamesSiteAuthorAndThreeParameters()
 
     const std::size_t welcomeAt = IndexOf(section, welcome.toStdString());
     QVERIFY2(welcomeAt < section.size(), "welcome line missing");
-    QVERIFY(Contains(section, "Joaquín Serrano Vidal"));
+    QVERIFY(Contains(section, "Ramón Vidal"));
     QVERIFY(Contains(section, siteMention.toStdString() + "."));
     QVERIFY(Contains(section, mailMention.toStdString() + "."));
 
@@ -183,7 +183,7 @@ void HelpTextTest::spanishSectionHasTheDesignPhrasesInOrder()
 void HelpTextTest::creditsAreTheSixDesignLines()
 {
     const std::array<std::string, 6> expected{
-        "      Brixo v1.0 diseñado por Joaquín Serrano Vidal",
+        "      Brixo v1.0 diseñado por Ramón Vidal",
         "",
         " webmaster de " + kHost,
         "",
