@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPalette>
 #include <QStyleFactory>
 #include <cstdio>
 
@@ -32,9 +33,24 @@ QFont DesignFont()
     return font;
 }
 
+QPalette DesignPalette()
+{
+    // The desktop's colour scheme is not followed: the design draws black text
+    // on yellow and green fields, and that must stay readable.
+    const QColor face(240, 240, 240);
+    QPalette colours(Qt::black, face, Qt::white, QColor(160, 160, 160), QColor(160, 160, 160), Qt::black, Qt::white);
+    colours.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    colours.setColor(QPalette::HighlightedText, Qt::white);
+    colours.setColor(QPalette::Disabled, QPalette::WindowText, QColor(109, 109, 109));
+    colours.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(109, 109, 109));
+    colours.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+    return colours;
+}
+
 void UseDesignLook(QApplication& application)
 {
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Windows")))
         application.setStyle(style);
+    application.setPalette(DesignPalette());
     application.setFont(DesignFont());
 }

@@ -4,10 +4,14 @@
 #include <QFont>
 
 class QApplication;
+class QPalette;
 
 // Registers the design font (once) and returns it; if the font file is missing
 // it falls back to the nearest sans-serif at 8 points and says so on stderr.
 QFont DesignFont();
 
-// Sets the style and the design font on the application.
+// The system colours of the design: the 3-D face, black window text.
+QPalette DesignPalette();
+
+// Sets the style, the palette and the design font on the application.
 void UseDesignLook(QApplication& application);

@@ -1,0 +1,60 @@
+#include "brixo.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+#include "app/application_title.h"
+#include "app/create_form.h"
+#include "app/publisher_site.h"
+#include "app/session_end.h"
+#include "brixo/config.h"
+#include "resources/embedded.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/design_look.h"
+
+namespace brixo {
+
+namespace {
+QIcon WindowIcon()
+{
+    const auto png = resources::WindowIconPng();
+    QPixmap picture;
+    picture.loadFromData(png.data(), uint(png.size()), "PNG");
+    return QIcon(picture);
+}
+}  // namespace
+
+void DestroyForms()
+{
+    delete std::exchange(Form3, nullptr);
+    delete std::exchange(Form2, nullptr);
+    delete std::exchange(Form1, nullptr);
+}
+
+int Brixo(int argc, char** argv)
+{
+    // The program reads no command line: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication application(qtArgc, argv);
+    SetApplicationTitle(ApplicationTitleOf(QCoreApplication::applicationFilePath()));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(ApplicationId.data(), qsizetype(ApplicationId.size())));
+    QApplication::setWindowIcon(WindowIcon());
+    UseDesignLook(application);
+    QApplication::setQuitOnLastWindowClosed(false);
+    EndLoopOnSessionEnd(application);
+
+    if (!CreateForm(Form1, DesktopLauncher()) || !CreateForm(Form2) || !CreateForm(Form3)) {
+        DestroyForms();
+        return 1;
+    }
+    QObject::connect(Form1, &TForm1::Closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
+    Form1->show();
+    const int exitCode = QApplication::exec();
+    DestroyForms();
+    return exitCode;
+}
+
+}  // namespace brixo

@@ -1,0 +1,12 @@
+#pragma once
+// The program entry: start-up, the event loop and the end. Exit code 0 after a
+// normal end, 1 when a window cannot be constructed.
+namespace brixo {
+
+int Brixo(int argc, char** argv);
+
+// Hides and destroys the windows in the reverse order of their creation, Form3,
+// Form2, Form1, without running any of their handlers.
+void DestroyForms();
+
+}  // namespace brixo

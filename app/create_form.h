@@ -1,0 +1,30 @@
+#pragma once
+// Creating a window at start-up: a failure in its construction is reported in
+// the "Application Error" box and stops start-up; a failure in its create
+// handler is reported like any handler's and start-up goes on.
+#include <exception>
+#include <utility>
+
+#include "app/report_error.h"
+
+namespace brixo {
+
+template <class Form, class... Arguments>
+[[nodiscard]] bool CreateForm(Form*& reference, Arguments&&... arguments)
+{
+    const void* where = __builtin_extract_return_addr(__builtin_return_address(0));
+    try {
+        reference = new Form(std::forward<Arguments>(arguments)...);
+    } catch (const Exception& failure) {
+        ReportApplicationError(failure.ClassName(), failure.Message(), where);
+        return false;
+    } catch (const std::exception& failure) {
+        ReportApplicationError("Exception", failure.what(), where);
+        return false;
+    }
+    if constexpr (requires { reference->DoCreate(); })
+        reference->DoCreate();
+    return true;
+}
+
+}  // namespace brixo

@@ -1,0 +1,70 @@
+#include "report_error.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "app/application_title.h"
+#include "calc/error_report.h"
+
+namespace brixo {
+
+namespace {
+ErrorBox& CurrentBox()
+{
+    static ErrorBox box = ShowErrorMessageBox;
+    return box;
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+}  // namespace
+
+void ShowErrorMessageBox(const QString& caption, const QString& text)
+{
+    QPointer<QWidget> active = QApplication::activeWindow();
+    QPointer<QWidget> focus = QApplication::focusWidget();
+
+    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+
+    if (active) {
+        active->activateWindow();
+        if (focus)
+            focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+ErrorBox SetErrorBox(ErrorBox box)
+{
+    return std::exchange(CurrentBox(), std::move(box));
+}
+
+void ReportError(std::string_view message)
+{
+    CurrentBox()(ApplicationTitle(), FromUtf8(ErrorReportText(message)));
+}
+
+QString ApplicationErrorText(std::string_view kind, QStringView module, const void* address,
+                             std::string_view message)
+{
+    const QString fullStop = message.ends_with('.') ? QString() : QStringLiteral(".");
+    return QStringLiteral("Exception %1 in module %2 at %3.\n%4%5")
+        .arg(FromUtf8(kind), module.toString(),
+             QStringLiteral("%1").arg(quintptr(address), int(2 * sizeof(void*)), 16, QLatin1Char('0')).toUpper(),
+             FromUtf8(message), fullStop);
+}
+
+void ReportApplicationError(std::string_view kind, std::string_view message, const void* address)
+{
+    const QString module = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    CurrentBox()(QStringLiteral("Application Error"), ApplicationErrorText(kind, module, address, message));
+}
+
+}  // namespace brixo

@@ -1,0 +1,47 @@
+#pragma once
+// The default report of a failure that leaves an event handler, and the report
+// of a failure that stops start-up.
+#include <QString>
+#include <exception>
+#include <functional>
+#include <string_view>
+
+#include "calc/exceptions.h"
+
+namespace brixo {
+
+// One error box: critical icon, one OK button, application-modal; returns when
+// the user has dismissed it.
+using ErrorBox = std::function<void(const QString& caption, const QString& text)>;
+
+void ShowErrorMessageBox(const QString& caption, const QString& text);
+// Replaces the box every report goes through (tests record instead of
+// blocking); returns the one it replaces.
+ErrorBox SetErrorBox(ErrorBox box);
+
+// Captioned ApplicationTitle(); the text is ErrorReportText(message).
+void ReportError(std::string_view message);
+
+// "Exception %s in module %s at %p.\n%s%s"
+QString ApplicationErrorText(std::string_view kind, QStringView module, const void* address,
+                             std::string_view message);
+// The box captioned "Application Error" that precedes exit code 1.
+void ReportApplicationError(std::string_view kind, std::string_view message, const void* address);
+
+// Runs an event handler; a failure leaving it goes to ReportError, so no
+// exception reaches the Qt frame that called the handler.
+template <class Handler>
+void RunReportingFailures(Handler&& handler) noexcept
+{
+    try {
+        handler();
+    } catch (const Exception& failure) {
+        ReportError(failure.Message());
+    } catch (const std::exception& failure) {
+        ReportError(failure.what());
+    } catch (...) {
+        ReportError("Unknown exception");
+    }
+}
+
+}  // namespace brixo

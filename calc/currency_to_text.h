@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "currency.h"
+
+namespace brixo {
+
+struct NumberFormat;
+
+// An optional "-", the integer part without grouping and, when the fraction is
+// not zero, the decimal separator and the fraction without trailing zeros:
+// "129,4622", "0", "-0,0078", "922337203685477,5807". Zero has no sign.
+std::string CurrencyToText(Currency value, const NumberFormat& format);
+
+}  // namespace brixo

@@ -1,0 +1,179 @@
+#include "text_to_number.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "exceptions.h"
+#include "number_format.h"
+
+namespace brixo {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Exponents are capped here: beyond it every nonzero mantissa the text can
+// hold overflows or underflows anyway, and the cap keeps the arithmetic on
+// the exponent in range.
+constexpr int ExponentCap = 999'999'999;
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+
+    bool AtEnd() const { return text_.empty(); }
+
+    bool Take(std::string_view token)
+    {
+        if (token.empty() || !text_.starts_with(token))
+            return false;
+        text_.remove_prefix(token.size());
+        return true;
+    }
+
+    char TakeSign()
+    {
+        if (!text_.empty() && (text_.front() == '+' || text_.front() == '-')) {
+            const char sign = text_.front();
+            text_.remove_prefix(1);
+            return sign;
+        }
+        return 0;
+    }
+
+    std::string_view TakeDigits()
+    {
+        std::size_t length = 0;
+        while (length < text_.size() && IsDigit(text_[length]))
+            ++length;
+        const std::string_view digits = text_.substr(0, length);
+        text_.remove_prefix(length);
+        return digits;
+    }
+
+private:
+    std::string_view text_;
+};
+
+std::string_view TrimBlanks(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view TrimLeadingZeros(std::string_view digits)
+{
+    while (!digits.empty() && digits.front() == '0')
+        digits.remove_prefix(1);
+    return digits;
+}
+
+int ReadExponent(std::string_view digits, bool negative)
+{
+    digits = TrimLeadingZeros(digits);
+    int value = ExponentCap;
+    if (digits.size() < 10) {
+        value = 0;
+        for (const char digit : digits)
+            value = value * 10 + (digit - '0');
+    }
+    return negative ? -value : value;
+}
+
+// The text brought to the plain form std::from_chars reads ("-1234.5e-7"),
+// with the facts needed to tell an overflow from an underflow.
+struct PlainNumber {
+    std::string text;
+    bool negative = false;
+    long long decimalExponent = 0;  // the leading nonzero digit's place, 1 for the units
+};
+
+bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumber& plain)
+{
+    Scanner scanner(TrimBlanks(input));
+    std::string& text = plain.text;
+    text.reserve(input.size() + 12);
+
+    const char sign = scanner.TakeSign();
+    plain.negative = sign == '-';
+    if (plain.negative)
+        text += '-';
+
+    const bool grouping = !format.groupSeparator.empty() && format.groupSeparator != format.decimalSeparator;
+    std::string_view digits = scanner.TakeDigits();
+    std::size_t integerDigits = digits.size();
+    text += digits;
+    if (grouping && !digits.empty() && digits.size() <= 3) {
+        while (scanner.Take(format.groupSeparator)) {
+            digits = scanner.TakeDigits();
+            if (digits.size() != 3)
+                return false;
+            integerDigits += 3;
+            text += digits;
+        }
+    }
+    std::size_t fractionDigits = 0;
+    if (scanner.Take(format.decimalSeparator)) {
+        digits = scanner.TakeDigits();
+        fractionDigits = digits.size();
+        text += '.';
+        text += digits;
+    }
+    if (integerDigits + fractionDigits == 0)
+        return false;
+
+    int exponent = 0;
+    if (scanner.Take("e") || scanner.Take("E")) {
+        const bool negativeExponent = scanner.TakeSign() == '-';
+        digits = scanner.TakeDigits();
+        if (digits.empty())
+            return false;
+        exponent = ReadExponent(digits, negativeExponent);
+        text += 'e';
+        text += std::to_string(exponent);
+    }
+    if (!scanner.AtEnd())
+        return false;
+
+    const std::size_t signLength = plain.negative ? 1 : 0;
+    const std::string_view integerPart = TrimLeadingZeros(std::string_view(text).substr(signLength, integerDigits));
+    long long place = static_cast<long long>(integerPart.size());
+    if (place == 0 && fractionDigits > 0) {
+        const std::string_view fraction = std::string_view(text).substr(signLength + integerDigits + 1,
+                                                                        fractionDigits);
+        place = -static_cast<long long>(fraction.size() - TrimLeadingZeros(fraction).size());
+    }
+    plain.decimalExponent = place + exponent;
+    return true;
+}
+
+}  // namespace
+
+double TextToNumber(std::string_view input, const NumberFormat& format)
+{
+    PlainNumber plain;
+    if (!ToPlainNumber(input, format, plain))
+        throw EVariantError();
+    double value = 0;
+    const char* const end = plain.text.data() + plain.text.size();
+    const auto [last, error] = std::from_chars(plain.text.data(), end, value);
+    if (last != end)
+        throw EVariantError();
+    if (error == std::errc::result_out_of_range) {
+        // libstdc++ reports an underflow to zero as out of range too; only an
+        // overflow is a failure, an underflow is a zero with the text's sign.
+        if (plain.decimalExponent > 0)
+            throw EVariantError();
+        return plain.negative ? -0.0 : 0.0;
+    }
+    if (error != std::errc{})
+        throw EVariantError();
+    return value;
+}
+
+}  // namespace brixo

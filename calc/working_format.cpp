@@ -1,0 +1,105 @@
+#include "working_format.h"
+
+#include <bit>
+
+#include "exceptions.h"
+
+namespace brixo {
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+int BitWidth(Uint128 value)
+{
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
+}
+
+std::uint64_t Magnitude(std::int64_t value)
+{
+    return value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+}
+
+// magnitude × 2^exponent to 64 significant bits, ties to even; `sticky` says
+// that nonzero bits below `magnitude` were already cut off (a division's remainder).
+WorkingValue RoundToSignificand(bool negative, Uint128 magnitude, int exponent, bool sticky)
+{
+    const int excess = BitWidth(magnitude) - 64;
+    if (excess <= 0)
+        return {negative, true, static_cast<std::uint64_t>(magnitude), exponent};
+    const Uint128 dropped = magnitude & ((Uint128{1} << excess) - 1);
+    const Uint128 half = Uint128{1} << (excess - 1);
+    auto kept = static_cast<std::uint64_t>(magnitude >> excess);
+    exponent += excess;
+    if (dropped > half || (dropped == half && (sticky || (kept & 1) != 0))) {
+        if (++kept == 0) {
+            kept = std::uint64_t{1} << 63;
+            ++exponent;
+        }
+    }
+    return {negative, true, kept, exponent};
+}
+
+}  // namespace
+
+WorkingValue WorkingProduct(double x, std::int64_t count)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const int biasedExponent = static_cast<int>((bits >> 52) & 0x7ff);
+    std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biasedExponent == 0x7ff)
+        return {.finite = false};
+    int exponent = -1074;
+    if (biasedExponent != 0) {
+        significand |= std::uint64_t{1} << 52;
+        exponent = biasedExponent - 1075;
+    }
+    const bool negative = (bits >> 63 != 0) != (count < 0);
+    // 53 × 64 bits: the exact product fits in 117 bits.
+    return RoundToSignificand(negative, Uint128{significand} * Magnitude(count), exponent, false);
+}
+
+WorkingValue WorkingQuotient(std::int64_t count, std::int32_t divisor)
+{
+    if (divisor == 0)
+        return {.finite = false};
+    const std::uint64_t dividend = Magnitude(count);
+    if (dividend == 0)
+        return {};
+    const std::uint64_t magnitude = Magnitude(divisor);
+    // Enough quotient bits for 64 significant bits and a rounding bit; the
+    // remainder supplies the sticky bit. The shifted dividend stays below 2^97.
+    const int shift = 65 + std::bit_width(magnitude) - std::bit_width(dividend);
+    const Uint128 numerator = Uint128{dividend} << shift;
+    return RoundToSignificand((count < 0) != (divisor < 0), numerator / magnitude, -shift,
+                              numerator % magnitude != 0);
+}
+
+std::int64_t RoundToCount(const WorkingValue& value)
+{
+    if (!value.finite)
+        throw EInvalidOp();
+    std::uint64_t nearest = 0;
+    if (value.significand == 0 || value.exponent < -64) {
+        nearest = 0;  // below one half
+    } else if (value.exponent >= 0) {
+        if (std::bit_width(value.significand) + value.exponent > 64)
+            throw EInvalidOp();
+        nearest = value.significand << value.exponent;
+    } else {
+        const int fractionBits = -value.exponent;
+        const Uint128 significand = value.significand;
+        const Uint128 dropped = significand & ((Uint128{1} << fractionBits) - 1);
+        const Uint128 half = Uint128{1} << (fractionBits - 1);
+        nearest = static_cast<std::uint64_t>(significand >> fractionBits);
+        if (dropped > half || (dropped == half && (nearest & 1) != 0))
+            ++nearest;
+    }
+    // The range is tested after rounding: 2^63 - 1/2 fails, -2^63 + 1/2 gives -2^63.
+    const std::uint64_t limit = (std::uint64_t{1} << 63) - (value.negative ? 0 : 1);
+    if (nearest > limit)
+        throw EInvalidOp();
+    return value.negative ? static_cast<std::int64_t>(0 - nearest) : static_cast<std::int64_t>(nearest);
+}
+
+}  // namespace brixo

@@ -1,0 +1,185 @@
+// The application: its title, its error reports and the creation and
+// destruction of the windows at start-up and at the end.
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+#include "app/application_title.h"
+#include "app/brixo.h"
+#include "app/create_form.h"
+#include "tests/support/window_test_support.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+
+namespace {
+struct FormThatCannotBeBuilt : QWidget {
+    FormThatCannotBeBuilt() { throw brixo::EInvalidOp(); }
+};
+
+struct FormWhoseCreateHandlerFails : QWidget {
+    void DoCreate() { brixo::RunReportingFailures([] { throw std::runtime_error("no native window"); }); }
+};
+}  // namespace
+
+class ApplicationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareWindowTests(); }
+
+    void titleComesFromTheExecutableName_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("plain") << "/usr/bin/brixo" << "brixo";
+        QTest::newRow("upper case") << "/opt/TOOL.EXE" << "Tool";
+        QTest::newRow("cut at the first full stop") << "/opt/my.tool.exe" << "my";
+        QTest::newRow("leading full stop") << "/opt/.hidden" << "";
+        QTest::newRow("full stop in a folder") << "/opt/v1.1/BRIXO" << "Brixo";
+        QTest::newRow("first character keeps its case") << "/opt/bRIXO" << "brixo";
+        QTest::newRow("letters beyond ASCII") << "/opt/ÑANDÚ.bin" << "Ñandú";
+    }
+    void titleComesFromTheExecutableName()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, title);
+        QCOMPARE(brixo::ApplicationTitleOf(path), title);
+    }
+
+    void reportAddsAFullStopAfterAHigherCharacter_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letter") << "Invalid variant type conversion" << "Invalid variant type conversion.";
+        QTest::newRow("question mark") << "Why?" << "Why?.";
+        QTest::newRow("colon") << "Value:" << "Value:.";
+        QTest::newRow("digit") << "Code 7" << "Code 7.";
+        QTest::newRow("slash, just above the full stop") << "a/b/" << "a/b/.";
+        QTest::newRow("full stop") << "Done." << "Done.";
+        QTest::newRow("closing parenthesis") << "(oops)" << "(oops)";
+        QTest::newRow("exclamation mark") << "Stop!" << "Stop!";
+        QTest::newRow("hyphen") << "half-" << "half-";
+        QTest::newRow("blank") << "trailing " << "trailing ";
+        QTest::newRow("control character") << "tab\t" << "tab\t";
+        QTest::newRow("empty") << "" << "";
+    }
+    void reportAddsAFullStopAfterAHigherCharacter()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        RecordedBoxes boxes;
+        brixo::ReportError(message.toStdString());
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].caption, QStringLiteral("Tool"));
+        QCOMPARE(boxes.shown[0].text, text);
+    }
+
+    void reportBoxIsCriticalWithOneOkAndGivesTheFocusBack()
+    {
+        QWidget window;
+        auto* field = new QLineEdit(&window);
+        new QLineEdit(&window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->setFocus(Qt::TabFocusReason);
+
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QString caption;
+        QString text;
+        int buttons = 0;
+        Qt::WindowModality modality = Qt::NonModal;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            icon = box->icon();
+            caption = box->windowTitle();
+            text = box->text();
+            buttons = int(box->buttons().size());
+            modality = box->windowModality();
+            box->button(QMessageBox::Ok)->click();
+        });
+        brixo::ShowErrorMessageBox(QStringLiteral("Tool"), QStringLiteral("Invalid floating point operation."));
+
+        QCOMPARE(icon, QMessageBox::Critical);
+        QCOMPARE(caption, QStringLiteral("Tool"));
+        QCOMPARE(text, QStringLiteral("Invalid floating point operation."));
+        QCOMPARE(buttons, 1);
+        QCOMPARE(modality, Qt::ApplicationModal);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    void applicationErrorText_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("adds the full stop")
+            << "Invalid floating point operation"
+            << "Exception EInvalidOp in module brixo at 00000000004A1B2C.\nInvalid floating point operation.";
+        QTest::newRow("keeps the full stop") << "Out of memory."
+                                             << "Exception EInvalidOp in module brixo at 00000000004A1B2C.\nOut of memory.";
+        QTest::newRow("only a full stop counts") << "Bad (1)"
+                                                 << "Exception EInvalidOp in module brixo at 00000000004A1B2C.\nBad (1).";
+    }
+    void applicationErrorText()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(brixo::ApplicationErrorText("EInvalidOp", u"brixo", reinterpret_cast<const void*>(0x4A1B2C),
+                                             message.toStdString()),
+                 text);
+    }
+
+    void failedConstructionStopsStartUpWithTheApplicationErrorBox()
+    {
+        RecordedBoxes boxes;
+        FormThatCannotBeBuilt* form = nullptr;
+        QVERIFY(!brixo::CreateForm(form));
+        QVERIFY(!form);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].caption, QStringLiteral("Application Error"));
+        const QString expected = QStringLiteral("Exception EInvalidOp in module application_test at ");
+        QVERIFY2(boxes.shown[0].text.startsWith(expected), qPrintable(boxes.shown[0].text));
+        QVERIFY(boxes.shown[0].text.endsWith(QStringLiteral(".\nInvalid floating point operation.")));
+    }
+
+    void failedCreateHandlerIsReportedAndStartUpGoesOn()
+    {
+        RecordedBoxes boxes;
+        FormWhoseCreateHandlerFails* form = nullptr;
+        QVERIFY(brixo::CreateForm(form));
+        QVERIFY(form);
+        delete form;
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].caption, QStringLiteral("Tool"));
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("no native window."));
+    }
+
+    void startUpOpensTheAddressOnceBeforeShowingAndTheEndDestroysInReverse()
+    {
+        CountingLauncher launcher;
+        QVERIFY(brixo::CreateForm(Form1, launcher));
+        QCOMPARE(launcher.opened.size(), 1);
+        QVERIFY(!Form1->isVisible());
+        QVERIFY(brixo::CreateForm(Form2));
+        QVERIFY(brixo::CreateForm(Form3));
+        QCOMPARE(launcher.opened.size(), 1);
+
+        QStringList destroyed;
+        for (QObject* form : {static_cast<QObject*>(Form1), static_cast<QObject*>(Form2), static_cast<QObject*>(Form3)})
+            connect(form, &QObject::destroyed, this, [&destroyed, name = form->objectName()] { destroyed << name; });
+        Form1->show();
+        brixo::DestroyForms();
+        QCOMPARE(destroyed, QStringList({"Form3", "Form2", "Form1"}));
+        QCOMPARE(launcher.opened.size(), 1);
+        QVERIFY(!Form1 && !Form2 && !Form3);
+    }
+};
+
+QTEST_MAIN(ApplicationTest)
+#include "application_test.moc"

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "calc/calculate_meters.h"
+#include "calc/exceptions.h"
+#include "locale_formats.h"
+
+namespace brixo {
+namespace {
+
+std::vector<std::string> SplitTabs(const std::string& line)
+{
+    std::vector<std::string> fields(1);
+    for (const char c : line) {
+        if (c == '\t')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    return fields;
+}
+
+// Each line of the answer file: locale, turns, ratio, diameter, and the result
+// text or the class of the failure.
+TEST(CalculateMeters, MatchesTheAnswerFile)
+{
+    std::ifstream file(BRIXO_CALCULATE_METERS_CASES);
+    ASSERT_TRUE(file) << BRIXO_CALCULATE_METERS_CASES;
+    std::string line;
+    int lineNumber = 0;
+    int checked = 0;
+    while (std::getline(file, line)) {
+        ++lineNumber;
+        if (line.empty() || line.front() == '#')
+            continue;
+        SCOPED_TRACE(testing::Message() << "line " << lineNumber << ": " << line);
+        const std::vector<std::string> fields = SplitTabs(line);
+        ASSERT_EQ(fields.size(), 5u);
+        const NumberFormat* format = test::FormatNamed(fields[0]);
+        ASSERT_NE(format, nullptr);
+        const std::string& expected = fields[4];
+        try {
+            EXPECT_EQ(CalculateMeters(fields[1], fields[2], fields[3], *format), expected);
+        } catch (const Exception& error) {
+            EXPECT_EQ(error.ClassName(), expected) << error.Message();
+        }
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(CalculateMeters, FailuresCarryTheirFixedMessages)
+{
+    try {
+        CalculateMeters("1", "1", "", test::CFormat);
+        FAIL() << "no conversion failure";
+    } catch (const EVariantError& error) {
+        EXPECT_EQ(error.Message(), "Invalid variant type conversion");
+    }
+    try {
+        CalculateMeters("1", "1", "293737962957159", test::CFormat);
+        FAIL() << "no range failure";
+    } catch (const EMathError& error) {
+        EXPECT_EQ(error.Message(), "Invalid floating point operation");
+        EXPECT_STREQ(error.ClassName(), "EInvalidOp");
+    }
+}
+
+}  // namespace
+}  // namespace brixo

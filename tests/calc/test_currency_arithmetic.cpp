@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+#include "calc/currency_arithmetic.h"
+#include "calc/exceptions.h"
+#include "calc/working_format.h"
+#include "locale_formats.h"
+
+namespace brixo {
+namespace {
+
+constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
+constexpr std::uint64_t AllOnes = ~std::uint64_t{0};
+
+TEST(RoundToCount, TakesNearestIntegerTiesToEvenThenTestsRange)
+{
+    // expected nullopt: the range failure.
+    const struct {
+        WorkingValue value;
+        std::optional<std::int64_t> count;
+    } cases[] = {
+        {{false, true, 157, -1}, 78},                    // 78.5
+        {{false, true, 159, -1}, 80},                    // 79.5
+        {{true, true, 157, -1}, -78},                    // -78.5
+        {{false, true, 629, -3}, 79},                    // 78.625
+        {{true, true, 627, -3}, -78},                    // -78.375
+        {{false, true, std::uint64_t{1} << 63, -64}, 0}, // 0.5
+        {{false, true, (std::uint64_t{1} << 63) + 1, -64}, 1},
+        {{true, true, 3, -200}, 0},
+        {{false, true, 0, 5000}, 0},
+        {{false, true, AllOnes, -1}, std::nullopt},      // 2^63 - 1/2 goes to 2^63
+        {{true, true, AllOnes, -1}, Min},                // -2^63 + 1/2 goes to -2^63
+        {{false, true, AllOnes - 2, -1}, Max - 1},       // 2^63 - 3/2 goes to the even 2^63 - 2
+        {{false, true, 1, 63}, std::nullopt},
+        {{true, true, 1, 63}, Min},
+        {{true, true, 3, 62}, std::nullopt},
+        {{false, true, AllOnes >> 1, 0}, Max},
+        {{false, false, 0, 0}, std::nullopt},            // not a finite number
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.value.negative ? "-" : "+") << c.value.significand << " * 2^"
+                                        << c.value.exponent);
+        if (c.count)
+            EXPECT_EQ(RoundToCount(c.value), *c.count);
+        else
+            EXPECT_THROW(RoundToCount(c.value), EInvalidOp);
+    }
+}
+
+struct ProductCase {
+    std::int64_t count;
+    const char* text;
+    std::optional<std::int64_t> product;  // nullopt: the range failure
+};
+
+TEST(MultiplyCurrencyByText, RoundsTheWorkingProductToACount)
+{
+    const ProductCase cases[] = {
+        // 0.0025 as binary64 lies above 0.0025: the product is just above 78.5.
+        {31400, "0.0025", 79},
+        // The exact product 15362.5 + 2^-52 rounds to 15362.5 at 64 bits, then to even.
+        {10001, "1.536096390360964", 15362},
+        {5, "0.5", 2},
+        {3, "0.5", 2},
+        {-5, "0.5", -2},
+        {-7, "0.5", -4},
+        {31400, "293737962957158", 9223372036854761200},
+        {31400, "293737962957159", std::nullopt},
+        {-31400, "293737962957158", -9223372036854761200},
+        {65535, "140739635871744.5", std::nullopt},  // exactly 2^63 - 1/2
+        {-65535, "140739635871744.5", Min},
+        {65535, "-140739635871744.5", Min},
+        {Max, "1", Max},
+        {Min, "1", Min},
+        {Min, "-1", std::nullopt},
+        {Max, "-1", -Max},
+        {Max, "0", 0},
+        {Min, "-0", 0},
+        {1, "1e-400", 0},
+        {12345, "1e-5", 0},
+        {Max, "1e308", std::nullopt},
+        {1, "1.7976931348623157e308", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " x " << c.text);
+        if (c.product)
+            EXPECT_EQ(MultiplyCurrencyByText(Currency{c.count}, c.text, test::CFormat), Currency{*c.product});
+        else
+            EXPECT_THROW(MultiplyCurrencyByText(Currency{c.count}, c.text, test::CFormat), EInvalidOp);
+    }
+}
+
+TEST(MultiplyCurrencyByText, TextOnEitherSideGivesTheSameCount)
+{
+    EXPECT_EQ(MultiplyCurrencyByText("0.0025", Currency{31400}, test::CFormat), Currency{79});
+    EXPECT_EQ(MultiplyCurrencyByText("3,8", Currency{219800}, test::EsEsFormat), Currency{835240});
+}
+
+TEST(MultiplyCurrencyByText, ConversionFailsBeforeAnyRangeTest)
+{
+    for (const char* text : {"", " ", "3.8.1", "1e400", "abc"}) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW(MultiplyCurrencyByText(Currency{Max}, text, test::CFormat), EVariantError);
+        EXPECT_THROW(MultiplyCurrencyByText(text, Currency{Max}, test::CFormat), EVariantError);
+    }
+}
+
+TEST(WorkingProduct, NonFiniteFactorIsTheRangeFailure)
+{
+    for (const double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()}) {
+        EXPECT_THROW(RoundToCount(WorkingProduct(x, 1)), EInvalidOp);
+        EXPECT_THROW(RoundToCount(WorkingProduct(x, 0)), EInvalidOp);
+    }
+}
+
+TEST(WorkingProduct, SubnormalAndLargeFactorsStayExact)
+{
+    // 2^-1074 × 2^63 is far below a half; 2^62 × 1 is exact.
+    EXPECT_EQ(RoundToCount(WorkingProduct(std::ldexp(1.0, -1074), Min)), 0);
+    EXPECT_EQ(RoundToCount(WorkingProduct(std::ldexp(1.0, 62), -2)), Min);
+    EXPECT_THROW(RoundToCount(WorkingProduct(std::ldexp(1.0, 62), 2)), EInvalidOp);
+}
+
+TEST(DivideCurrencyByInteger, RoundsTheQuotientHalfToEven)
+{
+    const struct {
+        std::int64_t count;
+        std::int32_t divisor;
+        std::optional<std::int64_t> quotient;
+    } cases[] = {
+        {7850, 100, 78},
+        {7950, 100, 80},
+        {-7850, 100, -78},
+        {7851, 100, 79},
+        {-7849, 100, -78},
+        {129462200, 100, 1294622},
+        {3, 100, 0},
+        {-3, 100, 0},
+        {Max, 100, 92233720368547758},
+        {Min, 100, -92233720368547758},
+        {7, -2, -4},
+        {Min, 1, Min},
+        {Min, -1, std::nullopt},
+        {Max, -1, -Max},
+        {1, 0, std::nullopt},
+        {0, 0, std::nullopt},
+        {0, 7, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " / " << c.divisor);
+        if (c.quotient)
+            EXPECT_EQ(DivideCurrencyByInteger(Currency{c.count}, c.divisor), Currency{*c.quotient});
+        else
+            EXPECT_THROW(DivideCurrencyByInteger(Currency{c.count}, c.divisor), EInvalidOp);
+    }
+}
+
+}  // namespace
+}  // namespace brixo

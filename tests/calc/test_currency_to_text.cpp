@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+
+#include "calc/currency_to_text.h"
+#include "locale_formats.h"
+
+namespace brixo {
+namespace {
+
+TEST(CurrencyToText, WritesTheCountWithTheLocaleDecimalSeparator)
+{
+    const struct {
+        std::int64_t count;
+        const char* locale;
+        const char* text;
+    } cases[] = {
+        {1294622, "C", "129.4622"},
+        {1294622, "en_US", "129.4622"},
+        {1294622, "es_ES", "129,4622"},
+        {1294622, "de_DE", "129,4622"},
+        {1294622, "fr_FR", "129,4622"},
+        {12345678, "en_US", "1234.5678"},
+        {12345678, "fr_FR", "1234,5678"},
+        {0, "C", "0"},
+        {-78, "es_ES", "-0,0078"},
+        {1, "C", "0.0001"},
+        {-1, "C", "-0.0001"},
+        {5000, "C", "0.5"},
+        {1294600, "C", "129.46"},
+        {10000, "C", "1"},
+        {-10000, "C", "-1"},
+        {std::numeric_limits<std::int64_t>::max(), "es_ES", "922337203685477,5807"},
+        {std::numeric_limits<std::int64_t>::min(), "es_ES", "-922337203685477,5808"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrencyToText(Currency{c.count}, *test::FormatNamed(c.locale)), c.text)
+            << c.count << " under " << c.locale;
+}
+
+}  // namespace
+}  // namespace brixo

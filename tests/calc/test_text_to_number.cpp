@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include "calc/exceptions.h"
+#include "calc/text_to_number.h"
+#include "locale_formats.h"
+
+namespace brixo {
+namespace {
+
+struct Case {
+    const char* locale;
+    std::string text;
+    std::optional<double> number;  // nullopt: the conversion failure
+};
+
+void Check(const Case& c)
+{
+    SCOPED_TRACE(testing::Message() << c.locale << " \"" << c.text << '"');
+    const NumberFormat& format = *test::FormatNamed(c.locale);
+    if (!c.number) {
+        EXPECT_THROW(TextToNumber(c.text, format), EVariantError);
+        return;
+    }
+    // Bitwise, so that -0 and +0 differ.
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(TextToNumber(c.text, format)), std::bit_cast<std::uint64_t>(*c.number))
+        << "expected " << *c.number;
+}
+
+TEST(TextToNumber, ReadsTheGrammarUnderAFullStopFormat)
+{
+    const Case cases[] = {
+        {"C", "129.4622", 129.4622},
+        {"C", "0.0025", 0.0025},
+        {"C", "1.536096390360964", 1.536096390360964},
+        {"C", " \t7 \t", 7.0},
+        {"C", "+7", 7.0},
+        {"C", "-7", -7.0},
+        {"C", "-0", -0.0},
+        {"C", "7.", 7.0},
+        {"C", ".5", 0.5},
+        {"C", "007.50", 7.5},
+        {"C", "1.5e3", 1500.0},
+        {"C", "1E-2", 0.01},
+        {"C", "2e+2", 200.0},
+        {"C", "-.5E1", -5.0},
+        {"en_US", "1,234.5", 1234.5},
+        {"en_US", "1,234,567", 1234567.0},
+        {"en_US", "-12,345e1", -123450.0},
+        {"C", "", std::nullopt},
+        {"C", "  ", std::nullopt},
+        {"C", ".", std::nullopt},
+        {"C", "+", std::nullopt},
+        {"C", "-.", std::nullopt},
+        {"C", "e5", std::nullopt},
+        {"C", "1e", std::nullopt},
+        {"C", "1e+", std::nullopt},
+        {"C", "1.5.2", std::nullopt},
+        {"C", "--1", std::nullopt},
+        {"C", "+-1", std::nullopt},
+        {"C", "1-", std::nullopt},
+        {"C", "1 2", std::nullopt},
+        {"C", "1\n", std::nullopt},
+        {"C", "\xc2\xa0" "1", std::nullopt},      // no-break space is not a blank
+        {"C", "\xd9\xa1", std::nullopt},          // ARABIC-INDIC DIGIT ONE
+        {"C", "0x10", std::nullopt},
+        {"C", "inf", std::nullopt},
+        {"C", "nan", std::nullopt},
+        {"C", "1e5x", std::nullopt},
+        {"C", std::string("1\0", 2), std::nullopt},
+        {"en_US", "12,34", std::nullopt},
+        {"en_US", "1,2345", std::nullopt},
+        {"en_US", "1234,567", std::nullopt},
+        {"en_US", ",234", std::nullopt},
+        {"en_US", "1,234,", std::nullopt},
+        {"en_US", "1,,234", std::nullopt},
+        {"en_US", "1.234,5", std::nullopt},
+        {"en_US", "0.123,456", std::nullopt},
+    };
+    for (const auto& c : cases)
+        Check(c);
+}
+
+TEST(TextToNumber, FollowsTheLocaleSeparators)
+{
+    const Case cases[] = {
+        {"es_ES", "3,8", 3.8},
+        {"es_ES", "1.234,5", 1234.5},
+        {"es_ES", "1.234.567,25", 1234567.25},
+        {"es_ES", "7,", 7.0},
+        {"es_ES", ",5", 0.5},
+        {"es_ES", "1,5e2", 150.0},
+        {"es_ES", "3.8", std::nullopt},
+        {"es_ES", "3.800,1", 3800.1},
+        {"es_ES", ",", std::nullopt},
+        {"es_ES", "1,234.5", std::nullopt},
+        {"de_DE", "129,4622", 129.4622},
+        {"de_DE", "-1.000", -1000.0},
+        {"de_DE", "0.5", std::nullopt},
+        {"fr_FR", "1\u202F234,5", 1234.5},
+        {"fr_FR", "-0,5", -0.5},
+        {"fr_FR", "1 234,5", std::nullopt},
+        {"fr_FR", "1\u00A0234,5", std::nullopt},
+        {"fr_FR", "1\u202F23", std::nullopt},
+        {"fr_FR", "3.8", std::nullopt},
+    };
+    for (const auto& c : cases)
+        Check(c);
+}
+
+TEST(TextToNumber, TooLargeFailsTooSmallRoundsToZeroOrSubnormal)
+{
+    const Case cases[] = {
+        {"C", "1.7976931348623157e308", 1.7976931348623157e308},
+        {"C", "1.7976931348623159e308", std::nullopt},
+        {"C", "1e309", std::nullopt},
+        {"C", "-1e309", std::nullopt},
+        {"C", "1e99999999999999999999", std::nullopt},
+        {"C", "1e-310", 1e-310},
+        {"C", "2.4703282292062328e-324", std::ldexp(1.0, -1074)},
+        {"C", "2.4703282292062327e-324", 0.0},
+        {"C", "1e-400", 0.0},
+        {"C", "-1e-400", -0.0},
+        {"C", "-1e-99999999999999999999", -0.0},
+        {"C", "0e99999999999999999999", 0.0},
+        {"C", "0.000e400", 0.0},
+        {"C", "0." + std::string(400, '0') + "1e401", 1.0},
+        {"C", "1" + std::string(400, '0') + "e-400", 1.0},
+        {"C", std::string(400, '9'), std::nullopt},
+    };
+    for (const auto& c : cases)
+        Check(c);
+}
+
+}  // namespace
+}  // namespace brixo

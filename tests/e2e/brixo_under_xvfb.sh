@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Starts the built brixo under a virtual X server and drives it with real key
+# events. A stand-in xdg-open first in PATH records each launch of the
+# publisher's address. Usage: brixo_under_xvfb.sh BRIXO CLIPBOARD_TEXT ADDRESS
+set -euo pipefail
+brixo=$1 clipboard_text=$2 address=$3
+
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cat > "$work/xdg-open" <<STANDIN
+#!/bin/sh
+echo "\$#:\$*" >> "$work/launches"
+STANDIN
+chmod +x "$work/xdg-open"
+: > "$work/launches"
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+
+launches() { wc -l < "$work/launches"; }
+wait_for_launches() {
+  for _ in $(seq 100); do [ "$(launches)" -ge "$1" ] && return 0; sleep 0.1; done
+  fail "expected $1 launches, saw $(launches): $(cat "$work/launches")"
+}
+start_brixo() {
+  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" \
+    QT_QPA_PLATFORM=xcb LC_ALL=C "$brixo" &
+  brixo_pid=$!
+  pids+=("$brixo_pid")
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+}
+# Copies the focused field's whole text and prints it.
+copied_field() {
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.2
+  "$clipboard_text"
+}
+finish() {
+  local code=0
+  for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$brixo_pid" 2>/dev/null && fail "brixo did not end"
+  wait "$brixo_pid" || code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
+echo "-- type, Result, New, Exit through the menu"
+start_brixo
+wait_for_launches 1
+# Edit1 has the focus with its "0" selected: typing replaces it.
+xdotool type --delay 30 "155"
+typed=$(copied_field)
+[ "$typed" = "155" ] || fail "Edit1 shows '$typed' after typing 155 into it"
+xdotool key Tab; xdotool type --delay 30 "3.8"
+xdotool key Tab; xdotool type --delay 30 "7"
+xdotool key Return                      # Enter in a field presses nothing
+xdotool key Tab Tab Return              # Edit4, Button2, and Enter presses it
+sleep 0.3
+xdotool key shift+Tab                   # back into Edit4
+result=$(copied_field)
+[ "$result" = "129.4622" ] || fail "Edit4 shows '$result' after Result"
+xdotool key alt+n                       # New
+sleep 0.3
+result=$(copied_field)
+[ "$result" = "0" ] || fail "Edit4 shows '$result' after New"
+[ "$(launches)" -eq 1 ] || fail "launches before closing: $(cat "$work/launches")"
+xdotool key alt+s                       # Exit
+finish
+[ "$(launches)" -eq 2 ] || fail "launches after Exit: $(cat "$work/launches")"
+while IFS= read -r line; do
+  [ "$line" = "1:$address" ] || fail "xdg-open was given '$line'"
+done < "$work/launches"
+
+echo "-- the session ends: no close, no launch"
+: > "$work/launches"
+start_brixo
+wait_for_launches 1
+kill -TERM "$brixo_pid"
+finish
+sleep 0.3
+[ "$(launches)" -eq 1 ] || fail "launches after SIGTERM: $(cat "$work/launches")"
+echo "PASS"

@@ -1,0 +1,33 @@
+#include "window_test_support.h"
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/application_title.h"
+#include "ui/design_look.h"
+
+namespace {
+void FailOnBox(const QString& caption, const QString& text)
+{
+    std::fprintf(stderr, "unexpected error box \"%s\": %s\n", qPrintable(caption), qPrintable(text));
+    std::abort();
+}
+}  // namespace
+
+RecordedBoxes::RecordedBoxes()
+{
+    brixo::SetErrorBox([this](const QString& caption, const QString& text) { shown.append({caption, text}); });
+}
+
+RecordedBoxes::~RecordedBoxes()
+{
+    brixo::SetErrorBox(FailOnBox);
+}
+
+void PrepareWindowTests()
+{
+    brixo::SetErrorBox(FailOnBox);
+    brixo::SetApplicationTitle(QStringLiteral("Tool"));
+    UseDesignLook(*qApp);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the window and application tests share: a launcher that counts instead
+// of opening a browser, and error boxes that are recorded instead of shown.
+#include <QList>
+#include <QString>
+#include <QUrl>
+
+#include "app/publisher_site.h"
+#include "app/report_error.h"
+
+struct CountingLauncher final : brixo::SiteLauncher {
+    QList<QUrl> opened;
+    void Open(const QUrl& address) override { opened.append(address); }
+};
+
+struct ShownBox {
+    QString caption;
+    QString text;
+};
+
+// Records every error box while it lives; afterwards a box fails the test run
+// at once instead of waiting for a click that never comes.
+class RecordedBoxes {
+public:
+    RecordedBoxes();
+    ~RecordedBoxes();
+    RecordedBoxes(const RecordedBoxes&) = delete;
+    RecordedBoxes& operator=(const RecordedBoxes&) = delete;
+
+    QList<ShownBox> shown;
+};
+
+// Installs the failing box and the design look; call in initTestCase.
+void PrepareWindowTests();

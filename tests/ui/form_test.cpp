@@ -1,0 +1,62 @@
+// The shared window base: modal showing and placement.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include "tests/support/window_test_support.h"
+#include "ui/form.h"
+
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareWindowTests(); }
+
+    void modalShowingBlocksTheMainWindowUntilAClose()
+    {
+        QWidget main;
+        auto* button = new QPushButton(QStringLiteral("press"), &main);
+        QSignalSpy pressed(button, &QPushButton::clicked);
+        main.show();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+
+        TForm form(QSize(200, 100));
+        bool wasModal = false;
+        bool survivedKeys = false;
+        QTimer::singleShot(0, &form, [&] {
+            wasModal = QApplication::activeModalWidget() == &form;
+            // Through the window system, where modality is enforced.
+            QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
+            QTest::keyClick(&form, Qt::Key_Escape);
+            QTest::keyClick(&form, Qt::Key_Return);
+            survivedKeys = form.isVisible() && form.ModalResult() == 0;
+            QCloseEvent request;
+            QCoreApplication::sendEvent(form.windowHandle(), &request);
+        });
+        QCOMPARE(form.ShowModal(), 2);
+        QVERIFY(wasModal);
+        QVERIFY(survivedKeys);
+        QCOMPARE(pressed.size(), 0);
+        QVERIFY(!form.isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), &main);
+    }
+
+    void laterShowingsKeepThePlaceAndResultEndsTheShowing()
+    {
+        TForm form(QSize(200, 100));
+        QTimer::singleShot(0, &form, [&] { form.SetModalResult(1); });
+        QCOMPARE(form.ShowModal(), 1);
+        form.move(25, 35);
+        const QPoint place = form.pos();
+        QTimer::singleShot(0, &form, [&] { form.SetModalResult(7); });
+        QCOMPARE(form.ShowModal(), 7);
+        QCOMPARE(form.pos(), place);
+    }
+};
+
+QTEST_MAIN(FormTest)
+#include "form_test.moc"

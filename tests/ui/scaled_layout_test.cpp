@@ -1,0 +1,30 @@
+// Under QT_SCALE_FACTOR=1.5 the main window scales as one piece: its layout in
+// logical pixels is the design's, and the picture is one and a half times larger.
+#include <QTest>
+
+#include "tests/support/window_test_support.h"
+#include "ui/Unit1.h"
+#include "ui/controls.h"
+
+class ScaledLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareWindowTests(); }
+
+    void layoutScalesAsOnePiece()
+    {
+        CountingLauncher launcher;
+        TForm1 form(launcher);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.devicePixelRatio(), 1.5);
+        QCOMPARE(form.Client()->size(), QSize(857, 169));
+        QCOMPARE(form.Label2->geometry(), QRect(8, 16, 95, 13));
+        QCOMPARE(form.Edit4->geometry(), QRect(216, 96, 121, 21));
+        QCOMPARE(form.Button3->geometry(), QRect(440, 96, 75, 25));
+        QCOMPARE(form.Client()->grab().toImage().size(), QSize(1286, 254));
+    }
+};
+
+QTEST_MAIN(ScaledLayoutTest)
+#include "scaled_layout_test.moc"

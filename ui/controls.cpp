@@ -1,0 +1,119 @@
+#include "controls.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <limits>
+
+namespace {
+QString WithoutMnemonic(const QString& caption)
+{
+    return QString(caption).replace(u'&', QStringLiteral("&&"));
+}
+
+QString FromMnemonicText(const QString& text)
+{
+    return QString(text).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+}  // namespace
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    AutoSize();
+}
+
+void TLabel::SetCaption(const QString& caption)
+{
+    setText(caption);
+    AutoSize();
+    if (field_)
+        field_->setAccessibleName(caption);
+}
+
+void TLabel::SetNames(QWidget* field)
+{
+    field_ = field;
+    field_->setAccessibleName(text());
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        AutoSize();
+}
+
+void TLabel::AutoSize()
+{
+    const QFontMetrics metrics(font());
+    const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
+    resize(metrics.horizontalAdvance(measured), metrics.height());
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+}
+
+void TEdit::SetColour(const QColor& colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, colour);
+    colours.setColor(QPalette::Text, Qt::black);
+    // A selection kept while the window is inactive stays invisible.
+    colours.setColor(QPalette::Inactive, QPalette::Highlight, colour);
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
+    setPalette(colours);
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    const Qt::FocusReason reason = event->reason();
+    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+    const bool firstFocusOfWindow = reason == Qt::ActiveWindowFocusReason && !hadFocus_;
+    hadFocus_ = true;
+    QLineEdit::focusInEvent(event);
+    if (byKeyboard || firstFocusOfWindow)
+        selectAll();
+}
+
+TButton::TButton(QWidget* parent) : QPushButton(parent)
+{
+    setAutoDefault(false);
+}
+
+void TButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void SetControlCaption(QWidget* control, const QString& caption)
+{
+    if (auto* label = qobject_cast<TLabel*>(control))
+        label->SetCaption(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(WithoutMnemonic(caption));
+    else if (auto* group = qobject_cast<QGroupBox*>(control))
+        group->setTitle(WithoutMnemonic(caption));
+}
+
+QString ControlCaption(const QWidget* control)
+{
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return FromMnemonicText(button->text());
+    if (auto* group = qobject_cast<const QGroupBox*>(control))
+        return FromMnemonicText(group->title());
+    return {};
+}

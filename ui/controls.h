@@ -1,0 +1,57 @@
+#pragma once
+// The control kinds of the design tables, with the behaviour the windows were
+// designed for where Qt's widgets differ.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+// One line of left-aligned text that sizes itself to its text and keeps its
+// left edge; an empty label measures as one blank.
+class TLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TLabel(QWidget* parent);
+    void SetCaption(const QString& caption);
+    // The field this label names: its accessible name follows the caption.
+    void SetNames(QWidget* field);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void AutoSize();
+
+    QWidget* field_ = nullptr;
+};
+
+// A single-line field without length limit. Focus arriving by the keyboard or
+// as the window's first focus selects the whole text; a mouse click leaves the
+// caret where it was clicked; the selection is not shown without the focus.
+class TEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit TEdit(QWidget* parent);
+    // Background of the field; text stays in the window-text colour.
+    void SetColour(const QColor& colour);
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool hadFocus_ = false;
+};
+
+// A push button that Enter presses as well as Space when it has the focus (Qt
+// leaves Enter to default buttons, and no button here is a default button).
+class TButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit TButton(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// Caption of a label, button or group box; "&" is shown as it is.
+void SetControlCaption(QWidget* control, const QString& caption);
+QString ControlCaption(const QWidget* control);

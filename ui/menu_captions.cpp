@@ -1,0 +1,40 @@
+#include "menu_captions.h"
+
+#include <QAction>
+#include <QWidget>
+
+#include "menu_access_keys.h"
+
+namespace {
+constexpr char kCaption[] = "caption";
+}
+
+QString MenuCaption(const QAction* item)
+{
+    return item->property(kCaption).toString();
+}
+
+void SetMenuCaption(QAction* item, const QString& caption)
+{
+    item->setProperty(kCaption, caption);
+    item->setText(MenuText(caption, -1));
+    for (QObject* level : item->associatedObjects()) {
+        if (auto* widget = qobject_cast<QWidget*>(level))
+            AssignAccessKeys(widget);
+    }
+}
+
+void AssignAccessKeys(QWidget* level)
+{
+    QList<QAction*> items;
+    QStringList captions;
+    for (QAction* item : level->actions()) {
+        if (item->isSeparator())
+            continue;
+        items.append(item);
+        captions.append(MenuCaption(item));
+    }
+    const QList<qsizetype> keys = AccessKeyPositions(captions);
+    for (qsizetype i = 0; i < items.size(); ++i)
+        items[i]->setText(MenuText(captions[i], keys[i]));
+}
