@@ -10,13 +10,14 @@
 namespace brixo {
 namespace {
 
-// Fields filled in at run time: {author}, {host}, {HOST} (the host in capitals),
-// {site} (the full web address) and {mail}.
+// The line after a section: a few blanks and hyphen-minus characters.
 struct Separator {
     int blanks;
     int hyphens;  // none: no separator line
 };
 
+// The text holds fields filled in at run time: {author}, {host}, {HOST} (the
+// host in capitals), {site} (the full web address) and {mail}.
 struct Section {
     std::string_view text;
     Separator after;

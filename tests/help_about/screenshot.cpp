@@ -3,11 +3,8 @@
 //   xvfb-run -s "-screen 0 1024x768x24" help_about_screenshot /tmp/shots
 #include <QApplication>
 #include <QDir>
-#include <QIcon>
-#include <QPixmap>
 #include <QTimer>
 
-#include "resources/embedded.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/design_look.h"
@@ -16,11 +13,6 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     UseDesignLook(application);
-    QPixmap icon;
-    const auto png = brixo::resources::WindowIconPng();
-    icon.loadFromData(png.data(), static_cast<uint>(png.size()), "PNG");
-    QApplication::setWindowIcon(QIcon(icon));
-
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
     TForm2 help;
     TForm3 about;
