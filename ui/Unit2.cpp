@@ -1,6 +1,5 @@
 #include "Unit2.h"
 
-
 #include "ui/design_title.h"
 #include "ui/help_text.h"
 #include "ui/memo.h"

@@ -38,8 +38,8 @@ TImage* NewImage1(QWidget* parent)
 }
 
 // Line by line, each appended after what is there with the caret following it.
-// The field then shows its first six rows; the caret stands on the seventh, just
-// below them, until the user types or moves it.
+// The field then shows its first six rows; the caret stands on the seventh, at
+// the field's lower edge.
 void PutCredits(QPlainTextEdit* memo)
 {
     for (const std::string& line : brixo::CreditLines()) {

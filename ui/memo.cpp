@@ -25,7 +25,7 @@ TMemo* NewMemo(const MemoDesign& design, QWidget* parent)
     memo->setObjectName(QString::fromLatin1(design.name));
     memo->setGeometry(design.geometry);
     memo->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    // Qt's default margin of 4 would leave room for five 13-pixel rows where the design shows six.
+    // The design's text sits close to the sunken border; Qt's default margin is 4 pixels.
     memo->document()->setDocumentMargin(kTextMargin);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);

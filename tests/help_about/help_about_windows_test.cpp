@@ -189,6 +189,11 @@ void HelpAboutWindowsTest::aboutFirstOpensWithTheCaretAfterTheCredits()
         QCOMPARE(memo->textCursor().position(), credits.size());
         QCOMPARE(memo->textCursor().blockNumber(), 6);  // the empty seventh row
         QVERIFY(!memo->textCursor().hasSelection());
+        // The six credit lines are all in sight, the first one included.
+        for (int row = 0; row < 6; ++row) {
+            const QRect rect = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(row)));
+            QVERIFY2(rect.top() >= 0 && rect.bottom() < memo->viewport()->height(), qPrintable(QString::number(row)));
+        }
 
         QTest::keyClicks(memo, QStringLiteral("ok"));
         QVERIFY(memo->toPlainText().endsWith(QStringLiteral("2006\n\nok")));
