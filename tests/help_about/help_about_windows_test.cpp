@@ -1,0 +1,286 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "brixo/config.h"
+#include "resources/embedded.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/design_look.h"
+#include "ui/jpeg_decoder.h"
+
+namespace {
+
+// Runs window.ShowModal(); while it is shown, `inspect` looks at the window and
+// then the window is closed as by its close box. Fails the test instead of hanging.
+int ShowModalAndInspect(TForm& window, const std::function<void()>& inspect)
+{
+    bool inspected = false;
+    QTimer::singleShot(0, &window, [&] {
+        inspected = true;
+        if (QTest::qWaitForWindowActive(&window))
+            inspect();
+        else
+            qWarning("the window never became active");
+        window.close();
+    });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &window, [&window] { window.SetModalResult(-1); });
+    watchdog.start(10000);
+    const int result = window.ShowModal();
+    if (!inspected)
+        qWarning("the inspection never ran");
+    return result;
+}
+
+QPlainTextEdit* Memo1(TForm& window)
+{
+    return window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+}
+
+QString DesignTitle()
+{
+    return QStringLiteral("BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA (")
+           + QString::fromStdString(std::string(brixo::PublisherSiteHost)) + QLatin1Char(')');
+}
+
+}  // namespace
+
+class HelpAboutWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void controlsStandWhereDesigned_data();
+    void controlsStandWhereDesigned();
+    void memosWrapScrollAndTakeKeys_data();
+    void memosWrapScrollAndTakeKeys();
+    void helpFirstOpensAtTheSpanishHeading();
+    void aboutFirstOpensWithTheCaretAfterTheCredits();
+    void laterShowingsKeepTextCaretSelectionScrollAndPlace();
+    void modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnter_data();
+    void modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnter();
+    void logoIsDrawnAtItsNaturalSizeOnTheHighlightColour();
+
+private:
+    // Stands in for the main window: shown and active before each showing.
+    std::unique_ptr<QLineEdit> mainWindow_;
+};
+
+void HelpAboutWindowsTest::initTestCase()
+{
+    UseDesignLook(*qApp);
+}
+
+void HelpAboutWindowsTest::init()
+{
+    mainWindow_ = std::make_unique<QLineEdit>();
+    mainWindow_->setObjectName(QStringLiteral("Form1"));
+    mainWindow_->show();
+    mainWindow_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow_.get()));
+}
+
+void HelpAboutWindowsTest::cleanup()
+{
+    mainWindow_.reset();
+}
+
+void HelpAboutWindowsTest::controlsStandWhereDesigned_data()
+{
+    QTest::addColumn<int>("window");  // 2 or 3
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("help: Memo1 is the client area") << 2 << "Memo1" << "ClientArea" << QRect(0, 0, 450, 600);
+    QTest::newRow("about: Brixo is the client area") << 3 << "Brixo" << "ClientArea" << QRect(0, 0, 329, 289);
+    QTest::newRow("about: Image1 in Brixo") << 3 << "Image1" << "Brixo" << QRect(8, 16, 313, 161);
+    QTest::newRow("about: Memo1 in Brixo") << 3 << "Memo1" << "Brixo" << QRect(48, 192, 225, 89);
+}
+
+void HelpAboutWindowsTest::controlsStandWhereDesigned()
+{
+    QFETCH(int, window);
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    TForm2 help;
+    TForm3 about;
+    TForm& form = window == 2 ? static_cast<TForm&>(help) : about;
+    QCOMPARE(form.Client()->size(), window == 2 ? QSize(450, 600) : QSize(329, 289));
+    QCOMPARE(form.windowTitle(), DesignTitle());
+    const auto* control = form.findChild<QWidget*>(name);
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget()->objectName(), parent);
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::addColumn<bool>("verticalScrollBar");
+    QTest::newRow("help: vertical scroll bar always") << 2 << true;
+    QTest::newRow("about: no scroll bars") << 3 << false;
+}
+
+void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys()
+{
+    QFETCH(int, window);
+    QFETCH(bool, verticalScrollBar);
+    TForm2 help;
+    TForm3 about;
+    TForm& form = window == 2 ? static_cast<TForm&>(help) : about;
+    QPlainTextEdit* memo = Memo1(form);
+    ShowModalAndInspect(form, [&] {
+        QCOMPARE(memo->verticalScrollBar()->isVisible(), verticalScrollBar);
+        QVERIFY(!memo->horizontalScrollBar()->isVisible());
+
+        memo->moveCursor(QTextCursor::Start);
+        const QString before = memo->toPlainText();
+        QTest::keyClick(memo, Qt::Key_Tab);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QTest::keyClicks(memo, QStringLiteral("zz"));
+        QCOMPARE(memo->toPlainText(), QStringLiteral("\nzz") + before);
+
+        // A line without blanks wider than the field still wraps rather than scrolling sideways.
+        const QString longWord(400, QLatin1Char('w'));
+        memo->setPlainText(QStringLiteral("a few words ") + longWord);
+        QCoreApplication::processEvents();
+        QVERIFY(memo->document()->firstBlock().layout()->lineCount() > 2);
+    });
+}
+
+void HelpAboutWindowsTest::helpFirstOpensAtTheSpanishHeading()
+{
+    TForm2 help;
+    QPlainTextEdit* memo = Memo1(help);
+    const int result = ShowModalAndInspect(help, [&] {
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QVERIFY(memo->toPlainText().startsWith(QStringLiteral("ESPAÑOL\n\nBienvenidos")));
+        QCOMPARE(memo->textCursor().position(), 0);
+        QVERIFY(!memo->textCursor().hasSelection());
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+    });
+    QCOMPARE(result, 2);
+    QVERIFY(!help.isVisible());
+}
+
+void HelpAboutWindowsTest::aboutFirstOpensWithTheCaretAfterTheCredits()
+{
+    TForm3 about;
+    QPlainTextEdit* memo = Memo1(about);
+    const QString credits = QStringLiteral("      Brixo v1.0 diseñado por Ramón Vidal\n\n webmaster de ")
+                            + QString::fromStdString(std::string(brixo::PublisherSiteHost))
+                            + QStringLiteral("\n\n           Realizado en Enero del 2006\n\n");
+    ShowModalAndInspect(about, [&] {
+        QCOMPARE(QApplication::focusWidget(), memo);
+        QCOMPARE(memo->toPlainText(), credits);
+        QCOMPARE(memo->textCursor().position(), credits.size());
+        QCOMPARE(memo->textCursor().blockNumber(), 6);  // the empty seventh row
+        QVERIFY(!memo->textCursor().hasSelection());
+        // The six credit lines are all in sight, the first one included.
+        for (int row = 0; row < 6; ++row) {
+            const QRect rect = memo->cursorRect(QTextCursor(memo->document()->findBlockByNumber(row)));
+            QVERIFY2(rect.top() >= 0 && rect.bottom() < memo->viewport()->height(), qPrintable(QString::number(row)));
+        }
+
+        QTest::keyClicks(memo, QStringLiteral("ok"));
+        QVERIFY(memo->toPlainText().endsWith(QStringLiteral("2006\n\nok")));
+        QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(memo->textCursor().position(), 0);
+    });
+}
+
+void HelpAboutWindowsTest::laterShowingsKeepTextCaretSelectionScrollAndPlace()
+{
+    TForm2 help;
+    QPlainTextEdit* memo = Memo1(help);
+    QPoint place;
+    int scroll = 0;
+    ShowModalAndInspect(help, [&] {
+        QTest::keyClicks(memo, QStringLiteral("nota "));
+        QTextCursor cursor = memo->textCursor();
+        cursor.setPosition(2000);
+        cursor.setPosition(2010, QTextCursor::KeepAnchor);
+        memo->setTextCursor(cursor);
+        memo->verticalScrollBar()->setValue(memo->verticalScrollBar()->maximum() / 2);
+        scroll = memo->verticalScrollBar()->value();
+        help.move(help.pos() + QPoint(17, 9));
+        place = help.pos();
+    });
+    QVERIFY(scroll > 0);
+    QTRY_COMPARE(QApplication::activeWindow(), mainWindow_.get());
+    ShowModalAndInspect(help, [&] {
+        QVERIFY(memo->toPlainText().startsWith(QStringLiteral("nota ESPAÑOL")));
+        QCOMPARE(memo->textCursor().anchor(), 2000);
+        QCOMPARE(memo->textCursor().position(), 2010);
+        QCOMPARE(memo->verticalScrollBar()->value(), scroll);
+        QCOMPARE(help.pos(), place);
+        QCOMPARE(QApplication::focusWidget(), memo);
+    });
+}
+
+void HelpAboutWindowsTest::modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnter_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("help") << 2;
+    QTest::newRow("about") << 3;
+}
+
+void HelpAboutWindowsTest::modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnter()
+{
+    QFETCH(int, window);
+    QLineEdit& mainWindow = *mainWindow_;
+    TForm2 help;
+    TForm3 about;
+    TForm& form = window == 2 ? static_cast<TForm&>(help) : about;
+
+    ShowModalAndInspect(form, [&] {
+        QCOMPARE(QApplication::activeModalWidget(), &form);
+        QTRY_COMPARE(QApplication::activeWindow(), &form);
+        QTest::keyClick(mainWindow.windowHandle(), Qt::Key_A);
+        QCOMPARE(mainWindow.text(), QString());
+        QTest::keyClick(form.windowHandle(), Qt::Key_Escape);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(form.windowHandle(), Qt::Key_Enter);
+        QCoreApplication::processEvents();
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.ModalResult(), 0);
+    });
+    QVERIFY(!form.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &mainWindow);
+    QTest::keyClick(mainWindow.windowHandle(), Qt::Key_A);
+    QCOMPARE(mainWindow.text(), QStringLiteral("a"));
+}
+
+void HelpAboutWindowsTest::logoIsDrawnAtItsNaturalSizeOnTheHighlightColour()
+{
+    TForm3 about;
+    const QImage logo = DecodeJpeg(brixo::resources::LogoJpeg()).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(logo.size(), QSize(311, 161));
+    ShowModalAndInspect(about, [&] {
+        const QImage box = about.Brixo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(box.copy(8, 16, 311, 161), logo);
+        const QRgb white = qRgb(255, 255, 255);
+        for (int y = 16; y < 16 + 161; ++y) {
+            QCOMPARE(box.pixel(319, y), white);
+            QCOMPARE(box.pixel(320, y), white);
+        }
+        QCOMPARE(box.pixel(2, 2), white);      // above the frame line
+        QCOMPARE(box.pixel(100, 185), white);  // the interior between logo and credits
+    });
+}
+
+QTEST_MAIN(HelpAboutWindowsTest)
+#include "help_about_windows_test.moc"

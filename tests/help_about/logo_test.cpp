@@ -1,0 +1,190 @@
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+#include <algorithm>
+#include <cstring>
+#include <span>
+
+#include "resources/embedded.h"
+#include "ui/jpeg_decoder.h"
+
+namespace {
+
+QByteArray Embedded(std::span<const unsigned char> bytes)
+{
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+struct Segment {
+    unsigned char marker;
+    qsizetype at;        // of the marker's 0xFF
+    QByteArray payload;  // without the length bytes
+};
+
+// The marker segments from SOI up to and including SOS.
+QList<Segment> HeaderSegments(const QByteArray& jpeg)
+{
+    QList<Segment> segments;
+    if (jpeg.size() < 2 || uchar(jpeg[0]) != 0xFF || uchar(jpeg[1]) != 0xD8)
+        return segments;
+    qsizetype at = 2;
+    while (at + 4 <= jpeg.size() && uchar(jpeg[at]) == 0xFF) {
+        const unsigned char marker = uchar(jpeg[at + 1]);
+        const int length = uchar(jpeg[at + 2]) * 256 + uchar(jpeg[at + 3]);
+        segments.append({marker, at, jpeg.mid(at + 4, length - 2)});
+        if (marker == 0xDA)
+            break;
+        at += 2 + length;
+    }
+    return segments;
+}
+
+int Word(const QByteArray& bytes, int at)
+{
+    return uchar(bytes[at]) * 256 + uchar(bytes[at + 1]);
+}
+
+// A binary PPM (P6, maxval 255) as djpeg writes it.
+QImage ReadPpm(const QByteArray& ppm)
+{
+    QList<QByteArray> fields;
+    qsizetype at = 0;
+    while (fields.size() < 4 && at < ppm.size()) {
+        while (at < ppm.size() && QChar::isSpace(ppm[at]))
+            ++at;
+        const qsizetype start = at;
+        while (at < ppm.size() && !QChar::isSpace(ppm[at]))
+            ++at;
+        fields.append(ppm.mid(start, at - start));
+    }
+    if (fields.size() < 4 || fields[0] != "P6" || fields[3] != "255")
+        return {};
+    const int width = fields[1].toInt();
+    const int height = fields[2].toInt();
+    const QByteArray pixels = ppm.mid(at + 1);
+    if (pixels.size() != qsizetype(width) * height * 3)
+        return {};
+    QImage image(width, height, QImage::Format_RGB888);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), pixels.constData() + qsizetype(y) * width * 3, size_t(width) * 3);
+    return image;
+}
+
+}  // namespace
+
+class LogoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void embeddedLogoIsTheSourceFile();
+    void logoIsBaselineJfif101At96Dpi();
+    void decodedLogoEqualsDjpegFloat();
+    void damagedJpegDecodesToNothing_data();
+    void damagedJpegDecodesToNothing();
+};
+
+void LogoTest::embeddedLogoIsTheSourceFile()
+{
+    QFile file(QStringLiteral(BRIXO_LOGO_FILE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(Embedded(brixo::resources::LogoJpeg()), file.readAll());
+}
+
+void LogoTest::logoIsBaselineJfif101At96Dpi()
+{
+    const QList<Segment> segments = HeaderSegments(Embedded(brixo::resources::LogoJpeg()));
+    QVERIFY(!segments.isEmpty());
+
+    const Segment& app0 = segments.first();
+    QCOMPARE(app0.marker, 0xE0);
+    QCOMPARE(app0.payload.left(5), QByteArray("JFIF\0", 5));
+    QCOMPARE(int(uchar(app0.payload[5])), 1);  // version 1.01
+    QCOMPARE(int(uchar(app0.payload[6])), 1);
+    QCOMPARE(int(uchar(app0.payload[7])), 1);  // dots per inch
+    QCOMPARE(Word(app0.payload, 8), 96);
+    QCOMPARE(Word(app0.payload, 10), 96);
+
+    int frames = 0;
+    for (const Segment& segment : segments) {
+        const bool startOfFrame = segment.marker >= 0xC0 && segment.marker <= 0xCF && segment.marker != 0xC4
+                                  && segment.marker != 0xC8 && segment.marker != 0xCC;
+        if (!startOfFrame)
+            continue;
+        ++frames;
+        QCOMPARE(segment.marker, 0xC0);  // baseline sequential
+        const QByteArray& frame = segment.payload;
+        QCOMPARE(int(uchar(frame[0])), 8);
+        QCOMPARE(Word(frame, 1), 161);
+        QCOMPARE(Word(frame, 3), 311);
+        QCOMPARE(int(uchar(frame[5])), 3);
+        // Component id, then horizontal and vertical sampling in one byte.
+        QCOMPARE(frame.mid(6, 2), QByteArray("\x01\x22"));
+        QCOMPARE(frame.mid(9, 2), QByteArray("\x02\x11"));
+        QCOMPARE(frame.mid(12, 2), QByteArray("\x03\x11"));
+    }
+    QCOMPARE(frames, 1);
+    QCOMPARE(segments.last().marker, 0xDA);
+}
+
+void LogoTest::decodedLogoEqualsDjpegFloat()
+{
+    if (QByteArray(BRIXO_DJPEG).isEmpty() || QByteArray(BRIXO_DJPEG).endsWith("-NOTFOUND"))
+        QSKIP("djpeg (libjpeg-turbo-progs) not found");
+    QProcess djpeg;
+    djpeg.start(QStringLiteral(BRIXO_DJPEG),
+                {QStringLiteral("-dct"), QStringLiteral("float"), QStringLiteral("-ppm"),
+                 QStringLiteral(BRIXO_LOGO_FILE)});
+    QVERIFY(djpeg.waitForFinished(30000));
+    QCOMPARE(djpeg.exitCode(), 0);
+    const QImage reference = ReadPpm(djpeg.readAllStandardOutput());
+    QCOMPARE(reference.size(), QSize(311, 161));
+
+    const QImage decoded = DecodeJpeg(brixo::resources::LogoJpeg());
+    QCOMPARE(decoded.format(), QImage::Format_RGB888);
+    QCOMPARE(decoded.size(), QSize(311, 161));
+    for (int y = 0; y < 161; ++y)
+        QVERIFY2(std::memcmp(decoded.constScanLine(y), reference.constScanLine(y), 311 * 3) == 0,
+                 qPrintable(QStringLiteral("row %1 differs").arg(y)));
+}
+
+void LogoTest::damagedJpegDecodesToNothing_data()
+{
+    const QByteArray logo = Embedded(brixo::resources::LogoJpeg());
+    const QList<Segment> segments = HeaderSegments(logo);
+    const auto find = [&segments](unsigned char marker) {
+        return std::find_if(segments.begin(), segments.end(), [marker](const Segment& s) { return s.marker == marker; })->at;
+    };
+    const qsizetype frame = find(0xC0);
+    const qsizetype scan = find(0xDA);
+    const qsizetype scanData = scan + 2 + segments.last().payload.size() + 2;
+    const qsizetype scanMiddle = scanData + (logo.size() - scanData) / 2;
+
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n not a picture at all");
+    QTest::newRow("only the start marker") << logo.left(2);
+    QTest::newRow("cut before the scan") << logo.left(scan);
+    QTest::newRow("truncated half way (libjpeg warns and pads)") << logo.left(logo.size() / 2);
+    QTest::newRow("end marker inside the scan (warning)")
+        << logo.left(scanMiddle) + QByteArray("\xFF\xD9") + logo.mid(scanMiddle);
+    QByteArray garbledScan = logo;
+    for (qsizetype at = scanMiddle; at < scanMiddle + 40; ++at)
+        garbledScan[at] = (at % 2 == 0) ? char(0xFF) : char(0x00);
+    QTest::newRow("garbled scan data") << garbledScan;
+    QByteArray zeroWidth = logo;
+    zeroWidth[frame + 7] = 0;  // marker, length, precision, height, then the width
+    zeroWidth[frame + 8] = 0;
+    QTest::newRow("zero width in the frame header") << zeroWidth;
+    QByteArray noScan = logo;
+    noScan[scan + 1] = char(0x01);  // SOS marker turned into an unknown one
+    QTest::newRow("no start of scan") << noScan;
+}
+
+void LogoTest::damagedJpegDecodesToNothing()
+{
+    QFETCH(QByteArray, jpeg);
+    const auto bytes = std::span(reinterpret_cast<const unsigned char*>(jpeg.constData()), size_t(jpeg.size()));
+    QVERIFY(DecodeJpeg(bytes).isNull());
+}
+
+QTEST_GUILESS_MAIN(LogoTest)
+#include "logo_test.moc"

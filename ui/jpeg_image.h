@@ -1,0 +1,22 @@
+#pragma once
+// TImage: an image control that draws a JPEG picture at its natural size at its
+// own top-left corner, with no background of its own. The picture is decoded the
+// first time it is drawn and kept for every later drawing; a picture that does
+// not decode draws nothing.
+#include <QImage>
+#include <QWidget>
+#include <span>
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    TImage(std::span<const unsigned char> jpeg, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::span<const unsigned char> jpeg_;
+    QImage picture_;
+    bool decoded_ = false;
+};

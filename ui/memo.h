@@ -1,0 +1,24 @@
+#pragma once
+// TMemo: the multi-line text field of the help and about windows. Word wrap
+// breaks after a blank where the line has one, elsewhere where it has none;
+// Enter starts a new line; Tab and Shift+Tab move the focus and never insert a
+// tab character, even when the field is its window's only tab stop; there is no
+// length limit.
+#include <QPlainTextEdit>
+
+class TMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+struct MemoDesign {
+    const char* name;
+    QRect geometry;
+    bool verticalScrollBar;  // always shown when set; never a horizontal one
+};
+
+TMemo* NewMemo(const MemoDesign& design, QWidget* parent);
