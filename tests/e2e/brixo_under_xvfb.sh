@@ -59,7 +59,7 @@ finish() {
   [ "$code" -eq 0 ] || fail "exit code $code"
 }
 
-echo "-- type, Result, New, Exit through the menu"
+echo "-- type, Result, New, English, Exit through the menu"
 start_brixo
 wait_for_launches 1
 # Edit1 has the focus with its "0" selected: typing replaces it.
@@ -79,7 +79,14 @@ sleep 0.3
 result=$(copied_field)
 [ "$result" = "0" ] || fail "Edit4 shows '$result' after New"
 [ "$(launches)" -eq 1 ] || fail "launches before closing: $(cat "$work/launches")"
-xdotool key alt+s                       # Exit
+xdotool key alt+l; sleep 0.3; xdotool key n   # Lenguaje > English, by its access keys
+sleep 0.3
+title=$(xdotool getwindowname "$window")
+case "$title" in
+  "BRIXO v1.1 Program to measure the sent meters by ONDAVERA ("*")") ;;
+  *) fail "title after choosing English: '$title'" ;;
+esac
+xdotool key alt+e                       # Exit, whose English caption takes E
 finish
 [ "$(launches)" -eq 2 ] || fail "launches after Exit: $(cat "$work/launches")"
 while IFS= read -r line; do
