@@ -13,7 +13,7 @@ packages=(
   # end-to-end tests and screenshots under a virtual X server
   xvfb xdotool x11-apps x11-utils netpbm
   # packaging and desktop integration checks
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream man-db
 )
 
 missing=()
