@@ -6,7 +6,8 @@
 
 #include "app/application_title.h"
 #include "app/create_form.h"
-#include "app/publisher_site.h"
+#include "app/desktop_launcher.h"
+#include "app/report_error.h"
 #include "app/session_end.h"
 #include "brixo/config.h"
 #include "resources/embedded.h"
@@ -14,6 +15,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/design_look.h"
+#include "ui/handler_failures.h"
 
 namespace brixo {
 
@@ -34,17 +36,23 @@ void DestroyForms()
     delete std::exchange(Form1, nullptr);
 }
 
-int Brixo(int argc, char** argv)
+void SetUpApplication(QApplication& application)
 {
-    // The program reads no command line: Qt sees only the program's name.
-    int qtArgc = argc > 0 ? 1 : 0;
-    QApplication application(qtArgc, argv);
     SetApplicationTitle(ApplicationTitleOf(QCoreApplication::applicationFilePath()));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(ApplicationId.data(), qsizetype(ApplicationId.size())));
     QApplication::setWindowIcon(WindowIcon());
     UseDesignLook(application);
     QApplication::setQuitOnLastWindowClosed(false);
+    SetFailureReporter(ReportError);
     EndLoopOnSessionEnd(application);
+}
+
+int Brixo(int argc, char** argv)
+{
+    // The program reads no command line: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication application(qtArgc, argv);
+    SetUpApplication(application);
 
     if (!CreateForm(Form1, DesktopLauncher()) || !CreateForm(Form2) || !CreateForm(Form3)) {
         DestroyForms();

@@ -1,9 +1,16 @@
 #pragma once
 // The program entry: start-up, the event loop and the end. Exit code 0 after a
 // normal end, 1 when a window cannot be constructed.
+class QApplication;
+
 namespace brixo {
 
 int Brixo(int argc, char** argv);
+
+// The first step of start-up, before any window exists: the title, the icon,
+// the design look, ReportError as the report of the windows' failures, and the
+// end of the session.
+void SetUpApplication(QApplication& application);
 
 // Hides and destroys the windows in the reverse order of their creation, Form3,
 // Form2, Form1, without running any of their handlers.

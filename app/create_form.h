@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/report_error.h"
+#include "calc/exceptions.h"
 
 namespace brixo {
 

@@ -1,12 +1,10 @@
 #pragma once
-// The default report of a failure that leaves an event handler, and the report
-// of a failure that stops start-up.
+// The default report of a failure that leaves an event handler (start-up
+// installs ReportError as the windows' failure reporter), and the report of a
+// failure that stops start-up.
 #include <QString>
-#include <exception>
 #include <functional>
 #include <string_view>
-
-#include "calc/exceptions.h"
 
 namespace brixo {
 
@@ -27,21 +25,5 @@ QString ApplicationErrorText(std::string_view kind, QStringView module, const vo
                              std::string_view message);
 // The box captioned "Application Error" that precedes exit code 1.
 void ReportApplicationError(std::string_view kind, std::string_view message, const void* address);
-
-// Runs an event handler; a failure leaving it goes to ReportError, so no
-// exception reaches the Qt frame that called the handler.
-template <class Handler>
-void RunReportingFailures(Handler&& handler) noexcept
-{
-    try {
-        handler();
-    } catch (const Exception& failure) {
-        ReportError(failure.Message());
-    } catch (const std::exception& failure) {
-        ReportError(failure.what());
-    } catch (...) {
-        ReportError("Unknown exception");
-    }
-}
 
 }  // namespace brixo

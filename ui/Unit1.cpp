@@ -7,8 +7,8 @@
 
 #include "Unit2.h"
 #include "Unit3.h"
-#include "app/publisher_site.h"
-#include "app/report_error.h"
+#include "handler_failures.h"
+#include "site_launcher.h"
 #include "brixo/config.h"
 #include "calc/calculate_meters.h"
 #include "controls.h"

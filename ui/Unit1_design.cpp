@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Unit1.h"
-#include "app/report_error.h"
+#include "handler_failures.h"
 #include "brixo/config.h"
 #include "controls.h"
 #include "menu_captions.h"

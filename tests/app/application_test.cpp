@@ -11,10 +11,12 @@
 #include "app/application_title.h"
 #include "app/brixo.h"
 #include "app/create_form.h"
+#include "app/report_error.h"
 #include "tests/support/window_test_support.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/handler_failures.h"
 
 namespace {
 struct FormThatCannotBeBuilt : QWidget {
@@ -178,6 +180,20 @@ private slots:
         QCOMPARE(destroyed, QStringList({"Form3", "Form2", "Form1"}));
         QCOMPARE(launcher.opened.size(), 1);
         QVERIFY(!Form1 && !Form2 && !Form3);
+    }
+
+    // Last: it also installs the session-end signal handlers on the test.
+    void startUpTitlesTheReportOfEveryHandlerFailure()
+    {
+        const brixo::FailureReporter before = brixo::SetFailureReporter({});
+        brixo::SetUpApplication(*qApp);
+        RecordedBoxes boxes;
+        brixo::RunReportingFailures([] { throw brixo::EVariantError(); });
+        brixo::SetApplicationTitle(QStringLiteral("Tool"));
+        brixo::SetFailureReporter(before);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].caption, QStringLiteral("application_test"));
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("Invalid variant type conversion."));
     }
 };
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 
 #include "app/application_title.h"
+#include "app/report_error.h"
 #include "ui/design_look.h"
+#include "ui/handler_failures.h"
 
 namespace {
 void FailOnBox(const QString& caption, const QString& text)
@@ -27,6 +29,7 @@ RecordedBoxes::~RecordedBoxes()
 
 void PrepareWindowTests()
 {
+    brixo::SetFailureReporter(brixo::ReportError);
     brixo::SetErrorBox(FailOnBox);
     brixo::SetApplicationTitle(QStringLiteral("Tool"));
     UseDesignLook(*qApp);

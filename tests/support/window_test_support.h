@@ -5,8 +5,7 @@
 #include <QString>
 #include <QUrl>
 
-#include "app/publisher_site.h"
-#include "app/report_error.h"
+#include "ui/site_launcher.h"
 
 struct CountingLauncher final : brixo::SiteLauncher {
     QList<QUrl> opened;
@@ -30,5 +29,6 @@ public:
     QList<ShownBox> shown;
 };
 
-// Installs the failing box and the design look; call in initTestCase.
+// Makes ReportError the windows' failure reporter, as start-up does, installs
+// the failing box, the title "Tool" and the design look; call in initTestCase.
 void PrepareWindowTests();

@@ -1,9 +1,9 @@
-#include "publisher_site.h"
+#include "desktop_launcher.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "brixo/config.h"
+#include "ui/site_launcher.h"
 
 namespace brixo {
 
@@ -18,12 +18,6 @@ SiteLauncher& DesktopLauncher()
 {
     static DesktopSiteLauncher launcher;
     return launcher;
-}
-
-QUrl PublisherSiteUrl()
-{
-    return QUrl(QString::fromUtf8(PublisherSiteAddress.data(), qsizetype(PublisherSiteAddress.size())),
-                QUrl::StrictMode);
 }
 
 }  // namespace brixo
