@@ -1,0 +1,133 @@
+// Start-up as the program does it, under one offscreen application with the
+// design look: the three windows created in order (the main window with a
+// launcher that only counts), then the main window's first show and paint.
+// StartUpCold runs once, first, and so also pays the one-time costs (font
+// loading, style polish, first glyphs) that the later, warm runs do not.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+#include <type_traits>
+
+#include "app/brixo.h"
+#include "app/create_form.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "ui/design_look.h"
+#include "ui/help_text.h"
+#include "ui/site_launcher.h"
+
+namespace {
+
+struct CountingLauncher final : brixo::SiteLauncher {
+    int launches = 0;
+    void Open(const QUrl&) override { ++launches; }
+};
+
+CountingLauncher launcher;
+
+// The offscreen platform says so at every show of a window with a fixed size.
+void DropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+void CreateForms()
+{
+    if (!brixo::CreateForm(Form1, static_cast<brixo::SiteLauncher&>(launcher)) || !brixo::CreateForm(Form2) ||
+        !brixo::CreateForm(Form3))
+        std::abort();
+}
+
+void ShowAndPaintMainWindow()
+{
+    Form1->show();
+    benchmark::DoNotOptimize(Form1->grab());
+}
+
+void StartUpCold(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CreateForms();
+        ShowAndPaintMainWindow();
+        state.PauseTiming();
+        brixo::DestroyForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpCold)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void CreateWindows(benchmark::State& state)
+{
+    for (auto _ : state) {
+        CreateForms();
+        state.PauseTiming();
+        brixo::DestroyForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CreateWindows)->Unit(benchmark::kMillisecond);
+
+void FirstShowAndPaintOfTheMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        CreateForms();
+        state.ResumeTiming();
+        ShowAndPaintMainWindow();
+        state.PauseTiming();
+        brixo::DestroyForms();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstShowAndPaintOfTheMainWindow)->Unit(benchmark::kMillisecond);
+
+// Where the creation time goes, window by window.
+template <class Form>
+void CreateOneWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Form* form = nullptr;
+        if constexpr (std::is_same_v<Form, TForm1>)
+            form = new TForm1(launcher);
+        else
+            form = new Form;
+        state.PauseTiming();
+        delete form;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_TEMPLATE(CreateOneWindow, TForm1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CreateOneWindow, TForm2)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CreateOneWindow, TForm3)->Unit(benchmark::kMicrosecond);
+
+void ComposeHelpText(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brixo::HelpText());
+}
+BENCHMARK(ComposeHelpText)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(DropSizeHintNotes);
+    // Qt sees only the program's name; the rest are the benchmark's flags.
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    UseDesignLook(application);
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
