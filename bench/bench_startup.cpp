@@ -39,8 +39,7 @@ void DropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const 
 
 void CreateForms()
 {
-    if (!brixo::CreateForm(Form1, static_cast<brixo::SiteLauncher&>(launcher)) || !brixo::CreateForm(Form2) ||
-        !brixo::CreateForm(Form3))
+    if (!brixo::CreateForm(Form1, launcher) || !brixo::CreateForm(Form2) || !brixo::CreateForm(Form3))
         std::abort();
 }
 
