@@ -4,10 +4,10 @@
 #include "form.h"
 
 class QAction;
-class QGroupBox;
 class QMenuBar;
 class TButton;
 class TEdit;
+class TGroupBox;
 class TLabel;
 
 namespace brixo {
@@ -30,7 +30,7 @@ public:
     QAction* Nuevo1 = nullptr;
     QAction* Salir1 = nullptr;
     QAction* Ayuda1 = nullptr;
-    QGroupBox* GroupBox1 = nullptr;
+    TGroupBox* GroupBox1 = nullptr;
     TButton* Button1 = nullptr;
     TEdit* Edit1 = nullptr;
     TEdit* Edit2 = nullptr;
@@ -39,7 +39,7 @@ public:
     TLabel* Label2 = nullptr;
     TLabel* Label3 = nullptr;
     TLabel* Label5 = nullptr;
-    QGroupBox* GroupBox3 = nullptr;
+    TGroupBox* GroupBox3 = nullptr;
     TLabel* Label7 = nullptr;
     TLabel* Label8 = nullptr;
     TLabel* Label9 = nullptr;

@@ -19,7 +19,7 @@ namespace {
 
 using Handler = void (TForm1::*)();
 // The kind of a control is the type of the member that holds it.
-using ControlMember = std::variant<QGroupBox* TForm1::*, TLabel* TForm1::*, TEdit* TForm1::*, TButton* TForm1::*>;
+using ControlMember = std::variant<TGroupBox* TForm1::*, TLabel* TForm1::*, TEdit* TForm1::*, TButton* TForm1::*>;
 
 enum class Colour { Own, Parent, Face, Yellow, Green };
 constexpr int kNoTab = -1;

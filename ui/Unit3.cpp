@@ -1,9 +1,9 @@
 #include "Unit3.h"
 
-#include <QGroupBox>
 #include <QScrollBar>
 
 #include "resources/embedded.h"
+#include "ui/controls.h"
 #include "ui/credits.h"
 #include "ui/design_title.h"
 #include "ui/jpeg_image.h"
@@ -19,10 +19,11 @@ constexpr QRect kImage1{8, 16, 313, 161};
 constexpr MemoDesign kMemo1{"Memo1", QRect(48, 192, 225, 89), false};
 
 // The group box has a colour of its own, the 3-D highlight, behind its caption too.
-QGroupBox* NewBrixo(QWidget* parent)
+TGroupBox* NewBrixo(QWidget* parent)
 {
-    auto* box = new QGroupBox(QStringLiteral("Brixo"), parent);
+    auto* box = new TGroupBox(parent);
     box->setObjectName(QStringLiteral("Brixo"));
+    SetControlCaption(box, QStringLiteral("Brixo"));
     box->setGeometry(kBrixo);
     box->setBackgroundRole(QPalette::Light);
     box->setAutoFillBackground(true);

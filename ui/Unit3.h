@@ -2,7 +2,7 @@
 // The about window: the publisher's logo and the credits in one group box.
 #include "form.h"
 
-class QGroupBox;
+class TGroupBox;
 class TMemo;
 class TImage;
 
@@ -11,7 +11,7 @@ class TForm3 : public TForm {
 public:
     explicit TForm3(QWidget* parent = nullptr);
 
-    QGroupBox* Brixo;
+    TGroupBox* Brixo;
     TImage* Image1;
     TMemo* Memo1;
 };

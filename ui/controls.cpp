@@ -2,11 +2,15 @@
 
 #include <QEvent>
 #include <QFocusEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <limits>
 
 namespace {
+constexpr int kGroupCaptionLeft = 8;
+
 QString WithoutMnemonic(const QString& caption)
 {
     return QString(caption).replace(u'&', QStringLiteral("&&"));
@@ -95,6 +99,36 @@ void TButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TGroupBox::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineHeight = metrics.height();
+    const int frameTop = lineHeight / 2 - 1;
+
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.rect = QRect(0, frameTop, width(), height() - frameTop);
+    frame.lineWidth = 1;
+    frame.midLineWidth = 0;
+    style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
+
+    const QString caption = ControlCaption(this);
+    if (caption.isEmpty())
+        return;
+    const QRect captionRect(kGroupCaptionLeft, 0, metrics.horizontalAdvance(caption), lineHeight);
+    // The design face puts its letter spacing in front of the glyphs, so the
+    // last letter would touch the frame line without a pixel of room each side.
+    painter.fillRect(captionRect.adjusted(-1, 0, 1, 0), palette().brush(backgroundRole()));
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }
 
 void SetControlCaption(QWidget* control, const QString& caption)

@@ -1,6 +1,7 @@
 #pragma once
 // The control kinds of the design tables, with the behaviour the windows were
 // designed for where Qt's widgets differ.
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,6 +51,18 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// An etched frame whose top line runs half a text line less one below the top
+// edge, with the caption 8 pixels in from the left over that line, on the box's
+// own colour. Children are placed from the outer top-left corner.
+class TGroupBox : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit TGroupBox(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Caption of a label, button or group box; "&" is shown as it is.

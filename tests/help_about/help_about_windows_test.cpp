@@ -14,6 +14,7 @@
 #include "resources/embedded.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/controls.h"
 #include "ui/design_look.h"
 #include "ui/jpeg_decoder.h"
 

@@ -39,7 +39,8 @@ root=$scratch/root
 dpkg -x "$deb" "$root"
 for program in "$root"/usr/bin/*; do
   for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-    library=$(ldconfig -p | awk -v name="$soname" '$1 == name {print $NF; exit}')
+    # awk reads to the end: leaving early would kill ldconfig with SIGPIPE under pipefail.
+    library=$(ldconfig -p | awk -v name="$soname" '$1 == name && !found {print $NF; found = 1}')
     [ -n "$library" ] || fail "$soname needed by $program is not on this system"
     owner=$(owner_of "$library") || fail "no package owns $library"
     grep -qx "$owner" <<<"$depends" \

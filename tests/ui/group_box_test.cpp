@@ -1,0 +1,187 @@
+// The group boxes as drawn in the design font: the etched frame with its top
+// line at row 5, and the caption at x = 8 over that line on the box's colour.
+#include <QImage>
+#include <QTest>
+
+#include "tests/support/window_test_support.h"
+#include "ui/Unit1.h"
+#include "ui/Unit3.h"
+#include "ui/controls.h"
+
+namespace {
+
+// The design palette: face, the etch's shadow and highlight, the text.
+const QRgb kFace = qRgb(240, 240, 240);
+const QRgb kShadow = qRgb(160, 160, 160);
+const QRgb kHighlight = qRgb(255, 255, 255);
+const QRgb kText = qRgb(0, 0, 0);
+
+QImage Drawn(QWidget* box)
+{
+    return box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The main window's input panel and the about window's box, as the windows
+// build them.
+QImage DrawnFaceBox()
+{
+    TGroupBox box(nullptr);
+    box.setGeometry(0, 0, 425, 137);
+    SetControlCaption(&box, QStringLiteral("Vueltas"));
+    return Drawn(&box);
+}
+
+QImage DrawnWhiteBox()
+{
+    TGroupBox box(nullptr);
+    box.setGeometry(0, 0, 329, 289);
+    SetControlCaption(&box, QStringLiteral("Brixo"));
+    box.setBackgroundRole(QPalette::Light);
+    box.setAutoFillBackground(true);
+    return Drawn(&box);
+}
+
+// Columns of the caption's text rows (0 to 12) that hold ink.
+QPair<int, int> InkColumns(const QImage& image)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < 80; ++x) {
+        for (int y = 0; y < 13; ++y) {
+            if (image.pixel(x, y) == kText) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+    }
+    return {first, last};
+}
+
+}  // namespace
+
+class GroupBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { PrepareWindowTests(); }
+
+    void frame_data()
+    {
+        QTest::addColumn<bool>("white");
+        QTest::addColumn<QPoint>("pixel");
+        QTest::addColumn<QRgb>("colour");
+        // 425 x 137: the etch's shadow runs on x 0 and 423, y 5 and 135, its
+        // highlight on x 1 and 424, y 6 and 136.
+        QTest::newRow("face: above the top line") << false << QPoint(100, 4) << kFace;
+        QTest::newRow("face: top shadow line") << false << QPoint(100, 5) << kShadow;
+        QTest::newRow("face: top highlight line") << false << QPoint(100, 6) << kHighlight;
+        QTest::newRow("face: below the top line") << false << QPoint(100, 7) << kFace;
+        QTest::newRow("face: top line left of the caption") << false << QPoint(6, 5) << kShadow;
+        QTest::newRow("face: padding before the caption") << false << QPoint(7, 5) << kFace;
+        QTest::newRow("face: top line's highlight before the caption") << false << QPoint(6, 6) << kHighlight;
+        QTest::newRow("face: top line ends at the right edge") << false << QPoint(423, 5) << kShadow;
+        QTest::newRow("face: left shadow line") << false << QPoint(0, 70) << kShadow;
+        QTest::newRow("face: left highlight line") << false << QPoint(1, 70) << kHighlight;
+        QTest::newRow("face: inside the left lines") << false << QPoint(2, 70) << kFace;
+        QTest::newRow("face: right shadow line") << false << QPoint(423, 70) << kShadow;
+        QTest::newRow("face: right highlight line") << false << QPoint(424, 70) << kHighlight;
+        QTest::newRow("face: inside the right lines") << false << QPoint(422, 70) << kFace;
+        QTest::newRow("face: bottom shadow line") << false << QPoint(100, 135) << kShadow;
+        QTest::newRow("face: bottom highlight line") << false << QPoint(100, 136) << kHighlight;
+        QTest::newRow("face: above the bottom lines") << false << QPoint(100, 134) << kFace;
+        QTest::newRow("face: nothing left of the frame line above it") << false << QPoint(0, 4) << kFace;
+        // 329 x 289, filled with the highlight colour, so only the shadow shows.
+        QTest::newRow("white: above the top line") << true << QPoint(100, 2) << kHighlight;
+        QTest::newRow("white: top shadow line") << true << QPoint(100, 5) << kShadow;
+        QTest::newRow("white: below the top line") << true << QPoint(100, 6) << kHighlight;
+        QTest::newRow("white: interior") << true << QPoint(160, 150) << kHighlight;
+        QTest::newRow("white: left shadow line") << true << QPoint(0, 150) << kShadow;
+        QTest::newRow("white: right shadow line") << true << QPoint(327, 150) << kShadow;
+        QTest::newRow("white: right highlight line") << true << QPoint(328, 150) << kHighlight;
+        QTest::newRow("white: bottom shadow line") << true << QPoint(160, 287) << kShadow;
+        QTest::newRow("white: bottom highlight line") << true << QPoint(160, 288) << kHighlight;
+        QTest::newRow("white: padding before the caption") << true << QPoint(7, 5) << kHighlight;
+    }
+
+    void frame()
+    {
+        QFETCH(bool, white);
+        QFETCH(QPoint, pixel);
+        QFETCH(QRgb, colour);
+        static const QImage face = DrawnFaceBox();
+        static const QImage highlight = DrawnWhiteBox();
+        const QImage& image = white ? highlight : face;
+        QCOMPARE(QColor(image.pixel(pixel)), QColor(colour));
+    }
+
+    // The caption's text starts at x = 8; its background, one pixel wider on
+    // each side than the text, interrupts the frame line. "Vueltas" is 35
+    // pixels wide in the design font, "Brixo" 23, and "B" has a blank column
+    // in front of its stem.
+    void caption_data()
+    {
+        QTest::addColumn<bool>("white");
+        QTest::addColumn<int>("firstInk");
+        QTest::addColumn<int>("lastInk");
+        QTest::addColumn<int>("lineResumes");
+        QTest::addColumn<QRgb>("background");
+        QTest::newRow("Vueltas on the face") << false << 8 << 42 << 44 << kFace;
+        QTest::newRow("Brixo on white") << true << 9 << 30 << 32 << kHighlight;
+    }
+
+    void caption()
+    {
+        QFETCH(bool, white);
+        QFETCH(int, firstInk);
+        QFETCH(int, lastInk);
+        QFETCH(int, lineResumes);
+        QFETCH(QRgb, background);
+        const QImage image = white ? DrawnWhiteBox() : DrawnFaceBox();
+        QCOMPARE(InkColumns(image), qMakePair(firstInk, lastInk));
+        for (int row : {5, 6}) {
+            for (int x = 7; x < lineResumes; ++x) {
+                if (image.pixel(x, row) != kText)
+                    QCOMPARE(QColor(image.pixel(x, row)), QColor(background));
+            }
+        }
+        QCOMPARE(QColor(image.pixel(lineResumes - 1, 5)), QColor(background));
+        QCOMPARE(QColor(image.pixel(lineResumes, 5)), QColor(kShadow));
+    }
+
+    // A caption written later (a language command) is drawn at its own width,
+    // and an "&" is shown as it is.
+    void captionChangesRedrawTheGap()
+    {
+        TGroupBox box(nullptr);
+        box.setGeometry(0, 0, 425, 137);
+        SetControlCaption(&box, QStringLiteral("Vueltas"));
+        SetControlCaption(&box, QStringLiteral("Laps"));
+        QCOMPARE(box.title(), QStringLiteral("Laps"));
+        const QImage laps = Drawn(&box);
+        // "Laps" is 23 pixels wide: the gap covers x 7 to 31.
+        QCOMPARE(QColor(laps.pixel(31, 5)), QColor(kFace));
+        QCOMPARE(QColor(laps.pixel(32, 5)), QColor(kShadow));
+
+        // "Laps & co" is 47 pixels wide; a doubled "&" (7 pixels) would show.
+        SetControlCaption(&box, QStringLiteral("Laps & co"));
+        QCOMPARE(ControlCaption(&box), QStringLiteral("Laps & co"));
+        QCOMPARE(InkColumns(Drawn(&box)), qMakePair(9, 54));
+    }
+
+    void windowsDrawTheirBoxesThisWay()
+    {
+        CountingLauncher launcher;
+        TForm1 main(launcher);
+        TForm3 about;
+        for (TGroupBox* box : {main.GroupBox1, main.GroupBox3, about.Brixo}) {
+            const QImage image = Drawn(box);
+            QCOMPARE(QColor(image.pixel(100, 5)), QColor(kShadow));
+            QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+        }
+        QCOMPARE(QColor(Drawn(main.GroupBox3).pixel(100, 4)), QColor(kFace));
+        QCOMPARE(QColor(Drawn(about.Brixo).pixel(100, 4)), QColor(kHighlight));
+    }
+};
+
+QTEST_MAIN(GroupBoxTest)
+#include "group_box_test.moc"
