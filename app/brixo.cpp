@@ -16,6 +16,7 @@
 #include "ui/Unit3.h"
 #include "ui/design_look.h"
 #include "ui/handler_failures.h"
+#include "ui/utf8_text.h"
 
 namespace brixo {
 
@@ -39,7 +40,7 @@ void DestroyForms()
 void SetUpApplication(QApplication& application)
 {
     SetApplicationTitle(ApplicationTitleOf(QCoreApplication::applicationFilePath()));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(ApplicationId.data(), qsizetype(ApplicationId.size())));
+    QGuiApplication::setDesktopFileName(FromUtf8(ApplicationId));
     QApplication::setWindowIcon(WindowIcon());
     UseDesignLook(application);
     QApplication::setQuitOnLastWindowClosed(false);

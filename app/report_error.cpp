@@ -8,6 +8,7 @@
 
 #include "app/application_title.h"
 #include "calc/error_report.h"
+#include "ui/utf8_text.h"
 
 namespace brixo {
 
@@ -18,10 +19,6 @@ ErrorBox& CurrentBox()
     return box;
 }
 
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 }  // namespace
 
 void ShowErrorMessageBox(const QString& caption, const QString& text)

@@ -16,15 +16,9 @@
 #include "lang/caption_set.h"
 #include "lang/system_number_format.h"
 #include "menu_captions.h"
+#include "utf8_text.h"
 
 TForm1* Form1 = nullptr;
-
-namespace {
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-}  // namespace
 
 TForm1::TForm1(brixo::SiteLauncher& launcher, QWidget* parent)
     : TForm(QSize(857, 169), parent), launcher_(launcher)

@@ -14,6 +14,7 @@
 #include "brixo/config.h"
 #include "controls.h"
 #include "menu_captions.h"
+#include "utf8_text.h"
 
 namespace {
 
@@ -98,11 +99,6 @@ const MenuRow kMenu[] = {
     {"Acercade1", &TForm1::Acercade1, "Ayuda1", "Acerca de...", MenuKind::Command, &TForm1::Acercade1Click},
     {"Salir1", &TForm1::Salir1, "MainMenu1", "Salir", MenuKind::Command, &TForm1::Salir1Click},
 };
-
-QString FromUtf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // The handler's failures go to the error report, never into Qt.
 auto Bound(TForm1* form, Handler handler)

@@ -3,12 +3,13 @@
 #include <QUrl>
 
 #include "brixo/config.h"
+#include "utf8_text.h"
 
 namespace brixo {
 
 QUrl PublisherSiteUrl()
 {
-    return QUrl(QString::fromUtf8(PublisherSiteAddress.data(), qsizetype(PublisherSiteAddress.size())),
+    return QUrl(FromUtf8(PublisherSiteAddress),
                 QUrl::StrictMode);
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+// The core and the catalogue hold their texts as UTF-8; the windows show QStrings.
+#include <QString>
+#include <string_view>
+
+inline QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
