@@ -27,7 +27,8 @@ public:
 
     bool Take(std::string_view token)
     {
-        if (token.empty() || !text_.starts_with(token))
+        // The first character decides most calls without a call to memcmp.
+        if (token.empty() || text_.empty() || text_.front() != token.front() || !text_.starts_with(token))
             return false;
         text_.remove_prefix(token.size());
         return true;
