@@ -27,8 +27,11 @@ public:
 
     bool Take(std::string_view token)
     {
-        // The first character decides most calls without a call to memcmp.
-        if (token.empty() || text_.empty() || text_.front() != token.front() || !text_.starts_with(token))
+        // The first character decides most calls, and separators are mostly
+        // one character, without a call to memcmp.
+        if (token.empty() || text_.size() < token.size() || text_.front() != token.front())
+            return false;
+        if (token.size() > 1 && text_.substr(1, token.size() - 1) != token.substr(1))
             return false;
         text_.remove_prefix(token.size());
         return true;
