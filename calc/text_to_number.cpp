@@ -98,6 +98,8 @@ public:
 
     PlainText& operator+=(std::string_view text)
     {
+        if (text.empty())  // its data() may be null, which memcpy must not see
+            return *this;
         if (spilled_.empty() && size_ + text.size() <= sizeof local_) {
             std::memcpy(local_ + size_, text.data(), text.size());
             size_ += text.size();

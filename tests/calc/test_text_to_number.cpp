@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/exceptions.h"
 #include "calc/text_to_number.h"
@@ -123,6 +124,14 @@ TEST(TextToNumber, FollowsTheLocaleSeparators)
     };
     for (const auto& c : cases)
         Check(c);
+}
+
+// A view of nothing has no characters to point at; under the sanitizers a
+// copy from it would be reported.
+TEST(TextToNumber, AViewOfNothingIsNotANumber)
+{
+    EXPECT_THROW(TextToNumber(std::string_view(), test::CFormat), EVariantError);
+    EXPECT_EQ(TryTextToNumber(std::string_view(), test::CFormat).failure, Failure::Conversion);
 }
 
 TEST(TextToNumber, TooLargeFailsTooSmallRoundsToZeroOrSubnormal)
