@@ -143,7 +143,10 @@ BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const NumberFormat& for
             size = Read(in, input.get() + pending, capacity - pending);
         } catch (const std::ios_base::failure& failure) {
             end.readFailed = true;
-            end.readError = failure.code().value();
+            // libstdc++ passes the errno of the failed read; a bare stream
+            // failure carries no reason.
+            if (failure.code().category() != std::iostream_category())
+                end.readError = failure.code().value();
             break;
         }
         if (size == 0)

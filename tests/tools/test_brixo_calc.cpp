@@ -150,13 +150,13 @@ TEST(BrixoCalc, HelpExplainsFormulaArithmeticOrderAndLocale)
 // Gives `text`, then fails as a file that cannot be read does.
 class FailingInput : public std::streambuf {
 public:
-    explicit FailingInput(std::string text) : text_(std::move(text)) {}
+    FailingInput(std::string text, std::error_code error) : text_(std::move(text)), error_(error) {}
 
 protected:
     std::streamsize xsgetn(char* block, std::streamsize size) override
     {
         if (text_.empty())
-            throw std::ios_base::failure("read", std::error_code(EIO, std::generic_category()));
+            throw std::ios_base::failure("read", error_);
         const std::streamsize given = std::min<std::streamsize>(size, static_cast<std::streamsize>(text_.size()));
         text_.copy(block, static_cast<std::size_t>(given));
         text_.erase(0, static_cast<std::size_t>(given));
@@ -165,17 +165,28 @@ protected:
 
 private:
     std::string text_;
+    std::error_code error_;
 };
 
 TEST(BrixoCalc, ReadErrorEndsTheBatchAfterTheLinesBeforeIt)
 {
-    FailingInput input("155\t3.8\t7\n1\t1");
-    std::istream in(&input);
-    std::ostringstream out;
-    std::ostringstream err;
-    EXPECT_EQ(RunBrixoCalc({}, in, out, err, test::CFormat), 1);
-    EXPECT_EQ(out.str(), "129.4622\n");
-    EXPECT_EQ(err.str(), "brixo-calc: cannot read the input: Input/output error\n");
+    const struct {
+        std::error_code error;
+        const char* message;
+    } cases[] = {
+        {std::error_code(EIO, std::generic_category()), "brixo-calc: cannot read the input: Input/output error\n"},
+        {std::io_errc::stream, "brixo-calc: cannot read the input\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        FailingInput input("155\t3.8\t7\n1\t1", c.error);
+        std::istream in(&input);
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(RunBrixoCalc({}, in, out, err, test::CFormat), 1);
+        EXPECT_EQ(out.str(), "129.4622\n");
+        EXPECT_EQ(err.str(), c.message);
+    }
 }
 
 struct ShellRun {
