@@ -3,14 +3,22 @@
 #include <string>
 #include <string_view>
 
+#include "currency.h"
+#include "failure.h"
 #include "number_format.h"
 
 namespace brixo {
 
 // diameter × 3.14, × ratio, × turns, ÷ 100, each step rounded to a whole count
-// of ten-thousandths; returns the result text under `format`.
-// Throws EVariantError (a text is not a number) or EInvalidOp (a step leaves the
-// Currency range); texts are converted in the order diameter, ratio, turns.
+// of ten-thousandths: the metres, or the failure of the first step that fails,
+// the conversion failure (a text is not a number) or the range failure (a step
+// leaves the Currency range). Texts are converted in the order diameter, ratio,
+// turns.
+Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio,
+                                     std::string_view diameter, const NumberFormat& format);
+
+// The same calculation, returning the result text under `format` and throwing
+// EVariantError or EInvalidOp for the failures.
 std::string CalculateMeters(std::string_view turns, std::string_view ratio,
                             std::string_view diameter, const NumberFormat& format);
 

@@ -7,7 +7,7 @@
 
 namespace brixo {
 
-std::string CurrencyToText(Currency value, const NumberFormat& format)
+void AppendCurrencyText(Currency value, const NumberFormat& format, std::string& text)
 {
     const bool negative = value.count < 0;
     const std::uint64_t magnitude =
@@ -19,7 +19,7 @@ std::string CurrencyToText(Currency value, const NumberFormat& format)
     if (negative)
         *end++ = '-';
     end = std::to_chars(end, buffer + sizeof buffer, magnitude / 10000).ptr;
-    std::string text(buffer, end);
+    text.append(buffer, end);
     if (fraction != 0) {
         text += format.decimalSeparator;
         int places = 4;
@@ -32,6 +32,12 @@ std::string CurrencyToText(Currency value, const NumberFormat& format)
             digits[i] = static_cast<char>('0' + fraction % 10);
         text.append(digits, static_cast<std::size_t>(places));
     }
+}
+
+std::string CurrencyToText(Currency value, const NumberFormat& format)
+{
+    std::string text;
+    AppendCurrencyText(value, format, text);
     return text;
 }
 

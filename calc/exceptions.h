@@ -4,6 +4,8 @@
 // report shows it.
 #include <string>
 
+#include "failure.h"
+
 namespace brixo {
 
 class Exception {
@@ -20,7 +22,7 @@ private:
 // A text that is not a number under the user's locale (conversion failure).
 class EVariantError : public Exception {
 public:
-    EVariantError() : Exception("Invalid variant type conversion") {}
+    EVariantError() : Exception(std::string(ConversionFailureMessage)) {}
     const char* ClassName() const noexcept override { return "EVariantError"; }
 };
 
@@ -39,7 +41,7 @@ public:
 // A step whose rounded count leaves the Currency range (range failure).
 class EInvalidOp : public EMathError {
 public:
-    EInvalidOp() : EMathError("Invalid floating point operation") {}
+    EInvalidOp() : EMathError(std::string(RangeFailureMessage)) {}
     const char* ClassName() const noexcept override { return "EInvalidOp"; }
 };
 

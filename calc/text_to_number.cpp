@@ -2,10 +2,10 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <system_error>
 
-#include "exceptions.h"
 #include "number_format.h"
 
 namespace brixo {
@@ -27,7 +27,11 @@ public:
 
     bool Take(std::string_view token)
     {
-        if (token.empty() || !text_.starts_with(token))
+        // The first character decides most calls, and separators are mostly
+        // one character, without a call to memcmp.
+        if (token.empty() || text_.size() < token.size() || text_.front() != token.front())
+            return false;
+        if (token.size() > 1 && text_.substr(1, token.size() - 1) != token.substr(1))
             return false;
         text_.remove_prefix(token.size());
         return true;
@@ -85,10 +89,39 @@ int ReadExponent(std::string_view digits, bool negative)
     return negative ? -value : value;
 }
 
+// Characters kept on the stack, spilling to the heap only for texts longer
+// than any number a person types, so that a conversion allocates nothing.
+class PlainText {
+public:
+    const char* data() const { return spilled_.empty() ? local_ : spilled_.data(); }
+    std::size_t size() const { return spilled_.empty() ? size_ : spilled_.size(); }
+
+    PlainText& operator+=(std::string_view text)
+    {
+        if (text.empty())  // its data() may be null, which memcpy must not see
+            return *this;
+        if (spilled_.empty() && size_ + text.size() <= sizeof local_) {
+            std::memcpy(local_ + size_, text.data(), text.size());
+            size_ += text.size();
+            return *this;
+        }
+        if (spilled_.empty())
+            spilled_.assign(local_, size_);
+        spilled_ += text;
+        return *this;
+    }
+    PlainText& operator+=(char c) { return *this += std::string_view(&c, 1); }
+
+private:
+    char local_[64];
+    std::size_t size_ = 0;
+    std::string spilled_;
+};
+
 // The text brought to the plain form std::from_chars reads ("-1234.5e-7"),
 // with the facts needed to tell an overflow from an underflow.
 struct PlainNumber {
-    std::string text;
+    PlainText text;
     bool negative = false;
     long long decimalExponent = 0;  // the leading nonzero digit's place, 1 for the units
 };
@@ -96,8 +129,7 @@ struct PlainNumber {
 bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumber& plain)
 {
     Scanner scanner(TrimBlanks(input));
-    std::string& text = plain.text;
-    text.reserve(input.size() + 12);
+    PlainText& text = plain.text;
 
     const char sign = scanner.TakeSign();
     plain.negative = sign == '-';
@@ -108,7 +140,7 @@ bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumb
     std::string_view digits = scanner.TakeDigits();
     std::size_t integerDigits = digits.size();
     text += digits;
-    if (grouping && !digits.empty() && digits.size() <= 3) {
+    if (grouping && !digits.empty() && digits.size() <= 3 && digits.front() != '0') {
         while (scanner.Take(format.groupSeparator)) {
             digits = scanner.TakeDigits();
             if (digits.size() != 3)
@@ -134,18 +166,18 @@ bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumb
         if (digits.empty())
             return false;
         exponent = ReadExponent(digits, negativeExponent);
-        text += 'e';
-        text += std::to_string(exponent);
+        char written[16] = {'e'};
+        text += std::string_view(written, std::to_chars(written + 1, written + sizeof written, exponent).ptr);
     }
     if (!scanner.AtEnd())
         return false;
 
     const std::size_t signLength = plain.negative ? 1 : 0;
-    const std::string_view integerPart = TrimLeadingZeros(std::string_view(text).substr(signLength, integerDigits));
+    const std::string_view plainText(text.data(), text.size());
+    const std::string_view integerPart = TrimLeadingZeros(plainText.substr(signLength, integerDigits));
     long long place = static_cast<long long>(integerPart.size());
     if (place == 0 && fractionDigits > 0) {
-        const std::string_view fraction = std::string_view(text).substr(signLength + integerDigits + 1,
-                                                                        fractionDigits);
+        const std::string_view fraction = plainText.substr(signLength + integerDigits + 1, fractionDigits);
         place = -static_cast<long long>(fraction.size() - TrimLeadingZeros(fraction).size());
     }
     plain.decimalExponent = place + exponent;
@@ -154,26 +186,31 @@ bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumb
 
 }  // namespace
 
-double TextToNumber(std::string_view input, const NumberFormat& format)
+Outcome<double> TryTextToNumber(std::string_view input, const NumberFormat& format)
 {
     PlainNumber plain;
     if (!ToPlainNumber(input, format, plain))
-        throw EVariantError();
+        return Failure::Conversion;
     double value = 0;
     const char* const end = plain.text.data() + plain.text.size();
     const auto [last, error] = std::from_chars(plain.text.data(), end, value);
     if (last != end)
-        throw EVariantError();
+        return Failure::Conversion;
     if (error == std::errc::result_out_of_range) {
         // libstdc++ reports an underflow to zero as out of range too; only an
         // overflow is a failure, an underflow is a zero with the text's sign.
         if (plain.decimalExponent > 0)
-            throw EVariantError();
+            return Failure::Conversion;
         return plain.negative ? -0.0 : 0.0;
     }
     if (error != std::errc{})
-        throw EVariantError();
+        return Failure::Conversion;
     return value;
+}
+
+double TextToNumber(std::string_view input, const NumberFormat& format)
+{
+    return ValueOrRaise(TryTextToNumber(input, format));
 }
 
 }  // namespace brixo

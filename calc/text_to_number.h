@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "failure.h"
+
 namespace brixo {
 
 struct NumberFormat;
@@ -12,19 +14,25 @@ struct NumberFormat;
 //   sign     = "+" | "-"
 //   mantissa = integer [decimal {digit}] | decimal digit {digit}
 //   integer  = digit {digit} | group {group-separator three-digits}
-//   group    = one to three digits
+//   group    = one to three digits, the first not "0"
 //   exponent = ("e" | "E") [sign] digit {digit}
 //
 // where decimal is the format's decimal separator and group-separator its group
 // separator; digits are ASCII only. So under a format with "," and ".",
 // "1.234,5" is 1234.5 while "3.8" is not a number; "7." and ",5" are numbers, ","
 // is not. Grouping is off when the group separator is empty or equals the
-// decimal separator.
+// decimal separator. No locale writes a leading zero before a group separator,
+// and "0.125" typed under a format with "," and "." is almost surely a decimal
+// typed with the wrong separator, not 125: such a text is not a number, while
+// "0", "0,5" and "1.234,5" are.
 //
-// Returns the binary64 nearest to the decimal (ties to even). A magnitude too
-// small for binary64 gives zero or a subnormal with the text's sign. Throws
-// EVariantError for any other text, the empty one included, and for a
-// magnitude too large for binary64.
+// Gives the binary64 nearest to the decimal (ties to even). A magnitude too
+// small for binary64 gives zero or a subnormal with the text's sign. Any other
+// text, the empty one included, and a magnitude too large for binary64 are the
+// conversion failure.
+Outcome<double> TryTextToNumber(std::string_view text, const NumberFormat& format);
+
+// The same, throwing EVariantError for the conversion failure.
 double TextToNumber(std::string_view text, const NumberFormat& format);
 
 }  // namespace brixo

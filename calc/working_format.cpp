@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "exceptions.h"
+#include "failure.h"
 
 namespace brixo {
 namespace {
@@ -75,16 +75,16 @@ WorkingValue WorkingQuotient(std::int64_t count, std::int32_t divisor)
                               numerator % magnitude != 0);
 }
 
-std::int64_t RoundToCount(const WorkingValue& value)
+Outcome<std::int64_t> TryRoundToCount(const WorkingValue& value)
 {
     if (!value.finite)
-        throw EInvalidOp();
+        return Failure::Range;
     std::uint64_t nearest = 0;
     if (value.significand == 0 || value.exponent < -64) {
         // below one half: nearest stays 0
     } else if (value.exponent >= 0) {
         if (std::bit_width(value.significand) + value.exponent > 64)
-            throw EInvalidOp();
+            return Failure::Range;
         nearest = value.significand << value.exponent;
     } else {
         const int fractionBits = -value.exponent;
@@ -98,8 +98,13 @@ std::int64_t RoundToCount(const WorkingValue& value)
     // The range is tested after rounding: 2^63 - 1/2 fails, -2^63 + 1/2 gives -2^63.
     const std::uint64_t limit = (std::uint64_t{1} << 63) - (value.negative ? 0 : 1);
     if (nearest > limit)
-        throw EInvalidOp();
+        return Failure::Range;
     return value.negative ? static_cast<std::int64_t>(0 - nearest) : static_cast<std::int64_t>(nearest);
+}
+
+std::int64_t RoundToCount(const WorkingValue& value)
+{
+    return ValueOrRaise(TryRoundToCount(value));
 }
 
 }  // namespace brixo

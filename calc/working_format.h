@@ -6,6 +6,8 @@
 // floating-point environment.
 #include <cstdint>
 
+#include "failure.h"
+
 namespace brixo {
 
 // sign × significand × 2^exponent, with a significand of at most 64 bits.
@@ -27,7 +29,10 @@ WorkingValue WorkingProduct(double x, std::int64_t count);
 WorkingValue WorkingQuotient(std::int64_t count, std::int32_t divisor);
 
 // The integer nearest to `value` (ties to even) if it lies in [-2^63, 2^63 - 1];
-// otherwise, or when `value` is not finite, throws EInvalidOp.
+// otherwise, or when `value` is not finite, the range failure.
+Outcome<std::int64_t> TryRoundToCount(const WorkingValue& value);
+
+// The same, throwing EInvalidOp for the range failure.
 std::int64_t RoundToCount(const WorkingValue& value);
 
 }  // namespace brixo

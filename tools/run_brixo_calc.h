@@ -10,7 +10,7 @@ namespace brixo {
 struct NumberFormat;
 
 // args are the arguments after the program name. Returns the exit code:
-// 0 done, 1 a calculation failed, 2 wrong arguments.
+// 0 done; 1 a calculation failed, or reading or writing failed; 2 wrong arguments.
 int RunBrixoCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
                  const NumberFormat& format);
 

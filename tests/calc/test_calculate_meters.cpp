@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calc/calculate_meters.h"
+#include "calc/currency_to_text.h"
 #include "calc/exceptions.h"
 #include "locale_formats.h"
 
@@ -23,9 +24,33 @@ std::vector<std::string> SplitTabs(const std::string& line)
     return fields;
 }
 
+// The result text, or the class of the failure, from each form of the calculation.
+std::string Thrown(const std::vector<std::string>& fields, const NumberFormat& format)
+{
+    try {
+        return CalculateMeters(fields[1], fields[2], fields[3], format);
+    } catch (const Exception& error) {
+        return error.ClassName();
+    }
+}
+
+std::string Returned(const std::vector<std::string>& fields, const NumberFormat& format)
+{
+    const Outcome<Currency> meters = TryCalculateMeters(fields[1], fields[2], fields[3], format);
+    switch (meters.failure) {
+    case Failure::None:
+        return CurrencyToText(meters.value, format);
+    case Failure::Conversion:
+        return "EVariantError";
+    case Failure::Range:
+        return "EInvalidOp";
+    }
+    return "unknown failure";
+}
+
 // Each line of the answer file: locale, turns, ratio, diameter, and the result
-// text or the class of the failure.
-TEST(CalculateMeters, MatchesTheAnswerFile)
+// text or the class of the failure; both forms of the calculation must give it.
+TEST(CalculateMeters, BothFormsMatchTheAnswerFile)
 {
     std::ifstream file(BRIXO_CALCULATE_METERS_CASES);
     ASSERT_TRUE(file) << BRIXO_CALCULATE_METERS_CASES;
@@ -41,12 +66,8 @@ TEST(CalculateMeters, MatchesTheAnswerFile)
         ASSERT_EQ(fields.size(), 5u);
         const NumberFormat* format = test::FormatNamed(fields[0]);
         ASSERT_NE(format, nullptr);
-        const std::string& expected = fields[4];
-        try {
-            EXPECT_EQ(CalculateMeters(fields[1], fields[2], fields[3], *format), expected);
-        } catch (const Exception& error) {
-            EXPECT_EQ(error.ClassName(), expected) << error.Message();
-        }
+        EXPECT_EQ(Thrown(fields, *format), fields[4]);
+        EXPECT_EQ(Returned(fields, *format), fields[4]);
         ++checked;
     }
     EXPECT_GT(checked, 0);

@@ -45,10 +45,15 @@ TEST(RoundToCount, TakesNearestIntegerTiesToEvenThenTestsRange)
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.value.negative ? "-" : "+") << c.value.significand << " * 2^"
                                         << c.value.exponent);
-        if (c.count)
+        const Outcome<std::int64_t> returned = TryRoundToCount(c.value);
+        if (c.count) {
             EXPECT_EQ(RoundToCount(c.value), *c.count);
-        else
+            EXPECT_EQ(returned.failure, Failure::None);
+            EXPECT_EQ(returned.value, *c.count);
+        } else {
             EXPECT_THROW(RoundToCount(c.value), EInvalidOp);
+            EXPECT_EQ(returned.failure, Failure::Range);
+        }
     }
 }
 
@@ -91,10 +96,15 @@ TEST(MultiplyCurrencyByText, RoundsTheWorkingProductToACount)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " x " << c.text);
-        if (c.product)
+        const Outcome<Currency> returned = TryMultiplyCurrencyByText(Currency{c.count}, c.text, test::CFormat);
+        if (c.product) {
             EXPECT_EQ(MultiplyCurrencyByText(Currency{c.count}, c.text, test::CFormat), Currency{*c.product});
-        else
+            EXPECT_EQ(returned.failure, Failure::None);
+            EXPECT_EQ(returned.value, Currency{*c.product});
+        } else {
             EXPECT_THROW(MultiplyCurrencyByText(Currency{c.count}, c.text, test::CFormat), EInvalidOp);
+            EXPECT_EQ(returned.failure, Failure::Range);
+        }
     }
 }
 
@@ -110,6 +120,7 @@ TEST(MultiplyCurrencyByText, ConversionFailsBeforeAnyRangeTest)
         SCOPED_TRACE(text);
         EXPECT_THROW(MultiplyCurrencyByText(Currency{Max}, text, test::CFormat), EVariantError);
         EXPECT_THROW(MultiplyCurrencyByText(text, Currency{Max}, test::CFormat), EVariantError);
+        EXPECT_EQ(TryMultiplyCurrencyByText(Currency{Max}, text, test::CFormat).failure, Failure::Conversion);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "calc/currency_to_text.h"
 #include "locale_formats.h"
@@ -34,9 +35,15 @@ TEST(CurrencyToText, WritesTheCountWithTheLocaleDecimalSeparator)
         {std::numeric_limits<std::int64_t>::max(), "es_ES", "922337203685477,5807"},
         {std::numeric_limits<std::int64_t>::min(), "es_ES", "-922337203685477,5808"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CurrencyToText(Currency{c.count}, *test::FormatNamed(c.locale)), c.text)
-            << c.count << " under " << c.locale;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " under " << c.locale);
+        const NumberFormat& format = *test::FormatNamed(c.locale);
+        EXPECT_EQ(CurrencyToText(Currency{c.count}, format), c.text);
+        // The batch front end's form appends to the answers before it.
+        std::string answers = "0.0314\n";
+        AppendCurrencyText(Currency{c.count}, format, answers);
+        EXPECT_EQ(answers, "0.0314\n" + std::string(c.text));
+    }
 }
 
 }  // namespace

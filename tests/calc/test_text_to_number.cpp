@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/exceptions.h"
 #include "calc/text_to_number.h"
@@ -80,6 +81,15 @@ TEST(TextToNumber, ReadsTheGrammarUnderAFullStopFormat)
         {"en_US", "1,,234", std::nullopt},
         {"en_US", "1.234,5", std::nullopt},
         {"en_US", "0.123,456", std::nullopt},
+        // A leading zero never comes before a group separator: these are
+        // decimals typed with the wrong separator, not thousands.
+        {"C", "0,005", std::nullopt},
+        {"en_US", "-0,125", std::nullopt},
+        {"en_US", "00,125", std::nullopt},
+        {"en_US", "012,345", std::nullopt},
+        {"en_US", "0", 0.0},
+        {"en_US", "0.5", 0.5},
+        {"en_US", "10,005", 10005.0},
     };
     for (const auto& c : cases)
         Check(c);
@@ -96,6 +106,10 @@ TEST(TextToNumber, FollowsTheLocaleSeparators)
         {"es_ES", "1,5e2", 150.0},
         {"es_ES", "3.8", std::nullopt},
         {"es_ES", "3.800,1", 3800.1},
+        {"es_ES", "0.125", std::nullopt},
+        {"es_ES", "0.125,5", std::nullopt},
+        {"es_ES", "0,5", 0.5},
+        {"es_ES", "0", 0.0},
         {"es_ES", ",", std::nullopt},
         {"es_ES", "1,234.5", std::nullopt},
         {"de_DE", "129,4622", 129.4622},
@@ -110,6 +124,14 @@ TEST(TextToNumber, FollowsTheLocaleSeparators)
     };
     for (const auto& c : cases)
         Check(c);
+}
+
+// A view of nothing has no characters to point at; under the sanitizers a
+// copy from it would be reported.
+TEST(TextToNumber, AViewOfNothingIsNotANumber)
+{
+    EXPECT_THROW(TextToNumber(std::string_view(), test::CFormat), EVariantError);
+    EXPECT_EQ(TryTextToNumber(std::string_view(), test::CFormat).failure, Failure::Conversion);
 }
 
 TEST(TextToNumber, TooLargeFailsTooSmallRoundsToZeroOrSubnormal)

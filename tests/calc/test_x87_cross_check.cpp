@@ -24,13 +24,22 @@ constexpr bool LongDoubleIsX87 =
 
 using Count = std::optional<std::int64_t>;  // nullopt: the range failure
 
-Count Emulated(const WorkingValue& value)
+// Both forms of the rounding, which must agree with each other and the x87.
+Count Thrown(const WorkingValue& value)
 {
     try {
         return RoundToCount(value);
     } catch (const EInvalidOp&) {
         return std::nullopt;
     }
+}
+
+Count Returned(const WorkingValue& value)
+{
+    const Outcome<std::int64_t> count = TryRoundToCount(value);
+    if (count.Failed())
+        return std::nullopt;
+    return count.value;
 }
 
 // The arithmetic runs in the default rounding mode, to nearest with ties to
@@ -66,14 +75,13 @@ protected:
 
     void CheckProduct(double x, std::int64_t count)
     {
-        Compare(Emulated(WorkingProduct(x, count)),
-                OnX87(static_cast<long double>(x) * static_cast<long double>(count)),
+        Compare(WorkingProduct(x, count), OnX87(static_cast<long double>(x) * static_cast<long double>(count)),
                 [&](std::ostream& out) { out << std::hexfloat << x << " x " << count; });
     }
 
     void CheckQuotient(std::int64_t count, std::int32_t divisor)
     {
-        Compare(Emulated(WorkingQuotient(count, divisor)),
+        Compare(WorkingQuotient(count, divisor),
                 OnX87(static_cast<long double>(count) / static_cast<long double>(divisor)),
                 [&](std::ostream& out) { out << count << " / " << divisor; });
     }
@@ -86,15 +94,17 @@ protected:
 
 private:
     template <typename Describe>
-    void Compare(Count emulated, Count x87, Describe describe)
+    void Compare(const WorkingValue& emulated, Count x87, Describe describe)
     {
         ++checked_;
-        if (emulated == x87)
+        const Count thrown = Thrown(emulated);
+        const Count returned = Returned(emulated);
+        if (thrown == x87 && returned == x87)
             return;
         if (mismatches_++ == 0) {
             std::ostringstream out;
             describe(out);
-            out << ": emulated " << Show(emulated) << ", x87 " << Show(x87);
+            out << ": thrown " << Show(thrown) << ", returned " << Show(returned) << ", x87 " << Show(x87);
             firstMismatch_ = out.str();
         }
     }

@@ -1,0 +1,29 @@
+#pragma once
+// brixo-calc without arguments: one calculation per input line, read and
+// answered in large blocks.
+#include <cstddef>
+#include <iosfwd>
+#include <streambuf>
+
+namespace brixo {
+
+struct NumberFormat;
+
+// Lines longer than this many bytes (the line end not counted) are answered
+// with an error and not calculated.
+inline constexpr std::size_t BatchLineLimit = std::size_t{1} << 20;
+
+// How the input ended. The error numbers are errno values, 0 when unknown.
+struct BatchEnd {
+    bool readFailed = false;
+    int readError = 0;
+    bool writeFailed = false;
+    int writeError = 0;
+};
+
+// Answers every line of `in` on `out`: the result, or "error: " and the reason.
+// Stops at the end of the input, at a failed read and at a failed write; the
+// answers of the lines read before a failed read are written and flushed.
+BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const NumberFormat& format);
+
+}  // namespace brixo
