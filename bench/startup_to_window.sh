@@ -8,7 +8,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/package/app/brixo}")
 runs=${2:-20}
-for tool in Xvfb xev stdbuf; do
+for tool in Xvfb xev xprop stdbuf; do
   command -v "$tool" >/dev/null || { echo "startup_to_window: $tool is not installed" >&2; exit 1; }
 done
 
@@ -34,11 +34,16 @@ exec 4< <(stdbuf -oL xev -root -event substructure)
 pids+=($!)
 sleep 0.5
 
-# xev writes a map as two lines; the second says whether it is a menu or tooltip.
+# xev writes a map as two lines; the second names the window and says whether it
+# is a menu or tooltip. Sets mapped_window.
 wait_for_map() {
   local line
   while IFS= read -r -t 20 line <&4; do
-    [[ $line == MapNotify* ]] && IFS= read -r -t 1 line <&4 && [[ $line == *"override NO"* ]] && return 0
+    [[ $line == MapNotify* ]] && IFS= read -r -t 1 line <&4 || continue
+    if [[ $line =~ window\ (0x[0-9a-f]+),\ override\ NO ]]; then
+      mapped_window=${BASH_REMATCH[1]}
+      return 0
+    fi
   done
   return 1
 }
@@ -46,10 +51,12 @@ wait_for_map() {
 times=()
 for _ in $(seq "$runs"); do
   start=$EPOCHREALTIME
-  env -u BROWSER PATH="$work:$PATH" QT_QPA_PLATFORM=xcb LC_ALL=C "$program" &
+  env -u BROWSER PATH="$work:$PATH" QT_QPA_PLATFORM=xcb LC_ALL=C "$program" 2>>"$work/brixo.log" &
   brixo=$!
-  wait_for_map || { echo "startup_to_window: no window within 20 s" >&2; exit 1; }
+  wait_for_map || { echo "startup_to_window: no window within 20 s" >&2; cat "$work/brixo.log" >&2; exit 1; }
   mapped=$EPOCHREALTIME
+  xprop -id "$mapped_window" WM_NAME | grep -q '"BRIXO' \
+    || { echo "startup_to_window: the first window mapped is not the main window" >&2; exit 1; }
   kill "$brixo"
   wait "$brixo" 2>/dev/null || true
   times+=("$(awk -v a="$start" -v b="$mapped" 'BEGIN { printf "%.0f", (b - a) * 1000 }')")
