@@ -9,14 +9,41 @@ configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/brixo.desktop.in"
 configure_file("${PROJECT_SOURCE_DIR}/resources/desktop/brixo.metainfo.xml.in"
   "${BRIXO_PACKAGING_DIR}/${BRIXO_APP_ID}.metainfo.xml" @ONLY)
 
-# Debian wants manual pages compressed, and -n keeps the package reproducible.
-set(_brixo_man_page "${PROJECT_SOURCE_DIR}/tools/brixo-calc.1")
-set(_brixo_man_page_gz "${BRIXO_PACKAGING_DIR}/brixo-calc.1.gz")
-add_custom_command(OUTPUT "${_brixo_man_page_gz}"
-  COMMAND gzip -9 -n -c "${_brixo_man_page}" > "${_brixo_man_page_gz}"
-  DEPENDS "${_brixo_man_page}"
-  VERBATIM)
-add_custom_target(brixo_man_page ALL DEPENDS "${_brixo_man_page_gz}")
+string(REGEX REPLACE "^www\\." "" _brixo_mail_domain "${PublisherSiteHost}")
+set(BRIXO_PACKAGE_MAINTAINER "Ondavera <packages@${_brixo_mail_domain}>" CACHE STRING
+  "Maintainer field of the Debian package")
+
+# The package's own revision of the project version, as Debian numbers packaged
+# software: it goes with a changelog.Debian of the packaging.
+set(BRIXO_DEBIAN_REVISION 1)
+
+# Debian's machine-readable copyright file, its holder and licence text taken
+# from LICENSE.
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" _brixo_license)
+string(REGEX MATCH "Copyright \\(c\\) ([^\n]*)" _brixo_copyright "${_brixo_license}")
+set(BRIXO_COPYRIGHT "${CMAKE_MATCH_1}")
+string(REGEX MATCH "Permission is hereby granted.*" BRIXO_LICENSE_TEXT "${_brixo_license}")
+string(STRIP "${BRIXO_LICENSE_TEXT}" BRIXO_LICENSE_TEXT)
+string(REPLACE "\n\n" "\n.\n" BRIXO_LICENSE_TEXT "${BRIXO_LICENSE_TEXT}")
+string(REPLACE "\n" "\n " BRIXO_LICENSE_TEXT " ${BRIXO_LICENSE_TEXT}")
+configure_file("${PROJECT_SOURCE_DIR}/resources/debian/copyright.in"
+  "${BRIXO_PACKAGING_DIR}/copyright" @ONLY)
+configure_file("${PROJECT_SOURCE_DIR}/resources/debian/changelog.in"
+  "${BRIXO_PACKAGING_DIR}/changelog.Debian" @ONLY)
+
+# Debian wants manual pages and changelogs compressed, and -n keeps the package
+# reproducible.
+set(_brixo_compressed "")
+foreach(source IN ITEMS "${PROJECT_SOURCE_DIR}/app/brixo.1" "${PROJECT_SOURCE_DIR}/tools/brixo-calc.1"
+                        "${BRIXO_PACKAGING_DIR}/changelog.Debian")
+  get_filename_component(name "${source}" NAME)
+  add_custom_command(OUTPUT "${BRIXO_PACKAGING_DIR}/${name}.gz"
+    COMMAND gzip -9 -n -c "${source}" > "${BRIXO_PACKAGING_DIR}/${name}.gz"
+    DEPENDS "${source}"
+    VERBATIM)
+  list(APPEND _brixo_compressed "${BRIXO_PACKAGING_DIR}/${name}.gz")
+endforeach()
+add_custom_target(brixo_compressed_docs ALL DEPENDS ${_brixo_compressed})
 
 foreach(program IN ITEMS brixo brixo-calc)
   if(TARGET ${program})
@@ -24,31 +51,42 @@ foreach(program IN ITEMS brixo brixo-calc)
     # libraries; these load the system's Qt, and Debian forbids the search path.
     set_property(TARGET ${program} PROPERTY INSTALL_RPATH "")
     install(TARGETS ${program} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    # A stripping install (and so the package) also drops the compiler's
+    # identification, as Debian's own stripping does.
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+          \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\"
+          COMMAND_ERROR_IS_FATAL ANY)
+      endif()")
+    install(FILES "${BRIXO_PACKAGING_DIR}/${program}.1.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
   endif()
 endforeach()
 install(FILES "${BRIXO_PACKAGING_DIR}/${BRIXO_APP_ID}.desktop"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${PROJECT_SOURCE_DIR}/resources/window-icon.png"
-  DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/48x48/apps"
-  RENAME "${BRIXO_APP_ID}.png")
+# Software centres want 64 pixels at least; the window itself uses the 48-pixel one.
+foreach(icon IN ITEMS 48:window-icon.png 64:window-icon-64.png 128:window-icon-128.png)
+  string(REPLACE ":" ";" icon "${icon}")
+  list(GET icon 0 size)
+  list(GET icon 1 file)
+  install(FILES "${PROJECT_SOURCE_DIR}/resources/${file}"
+    DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+    RENAME "${BRIXO_APP_ID}.png")
+endforeach()
 install(FILES "${BRIXO_PACKAGING_DIR}/${BRIXO_APP_ID}.metainfo.xml"
   DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-if(TARGET brixo-calc)
-  install(FILES "${_brixo_man_page_gz}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
-endif()
-# Debian's place for the licence; the package name is lower case, unlike the project's.
-install(FILES "${PROJECT_SOURCE_DIR}/LICENSE"
-  DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/brixo"
-  RENAME copyright)
-
-string(REGEX REPLACE "^www\\." "" _brixo_mail_domain "${PublisherSiteHost}")
-set(BRIXO_PACKAGE_MAINTAINER "Ondavera <packages@${_brixo_mail_domain}>" CACHE STRING
-  "Maintainer field of the Debian package")
+# Debian's place for these; the package name is lower case, unlike the project's.
+install(FILES "${BRIXO_PACKAGING_DIR}/copyright" "${BRIXO_PACKAGING_DIR}/changelog.Debian.gz"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/brixo")
+install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides"
+  DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+  RENAME brixo)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME brixo)
 set(CPACK_PACKAGE_VENDOR Ondavera)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_DEBIAN_PACKAGE_RELEASE "${BRIXO_DEBIAN_REVISION}")
 set(CPACK_PACKAGE_CONTACT "${BRIXO_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
@@ -66,8 +104,9 @@ string(CONCAT CPACK_DEBIAN_PACKAGE_DESCRIPTION
   "command line and in scripts.")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The windows are drawn in the design font, which no library dependency pulls in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wine)
+# The windows are drawn in the design font, and shown through Qt's X11 platform
+# plugin: no library dependency pulls in either (Qt only recommends its plugins).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-qpa-plugins")
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build/" "/out/" "\\\\.swp$" "CMakeUserPresets\\\\.json$")
 include(CPack)

@@ -1,23 +1,27 @@
-// Draws the window icon: a round reel with orange line and its crank, 48 × 48,
-// 32-bit RGBA with a transparent background.
-// Usage: QT_QPA_PLATFORM=offscreen make-window-icon window-icon.png
+// Draws the window icon: a round reel with orange line and its crank, 48 × 48 or
+// the same drawing at another size, 32-bit RGBA with a transparent background.
+// Usage: QT_QPA_PLATFORM=offscreen make-window-icon OUTPUT.png [SIZE]
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-QImage DrawIcon()
+constexpr int kDesignSize = 48;
+
+QImage DrawIcon(int size)
 {
-    QImage icon(48, 48, QImage::Format_ARGB32);
+    QImage icon(size, size, QImage::Format_ARGB32);
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(double(size) / kDesignSize, double(size) / kDesignSize);
     const QPointF centre(22, 22);
 
     QRadialGradient metal(centre - QPointF(6, 7), 26);
@@ -54,12 +58,13 @@ QImage DrawIcon()
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: make-window-icon OUTPUT.png\n");
+    const int size = argc == 3 ? std::atoi(argv[2]) : kDesignSize;
+    if (argc < 2 || argc > 3 || size < 16 || size > 1024) {
+        std::fprintf(stderr, "usage: make-window-icon OUTPUT.png [SIZE, 16 to 1024]\n");
         return 2;
     }
     QGuiApplication application(argc, argv);
-    if (!DrawIcon().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!DrawIcon(size).save(QString::fromLocal8Bit(argv[1]), "PNG")) {
         std::fprintf(stderr, "make-window-icon: cannot write %s\n", argv[1]);
         return 1;
     }

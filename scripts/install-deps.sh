@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing Brixo need.
+# Installs the Debian 12 packages Brixo needs:
+#   scripts/install-deps.sh build   what building and running the program need
+#   scripts/install-deps.sh         the above plus the tests, benchmarks, fuzzers and checks
 # Safe to run again: it installs only what is missing. Uses sudo when not root.
 set -euo pipefail
 
-packages=(
-  # build
-  cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
+# Building and running the program.
+build_packages=(
+  # compiler and build tools
+  cmake ninja-build g++ pkg-config
+  # libraries
+  qt6-base-dev libjpeg62-turbo-dev
   # run: the design font
   fonts-wine
+)
+
+# Tests, benchmarks, fuzzing and packaging.
+test_packages=(
   # tests, benchmarks, fuzzing
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libjpeg-turbo-progs
   # end-to-end tests and screenshots under a virtual X server
   xvfb xdotool x11-apps x11-utils netpbm
   # packaging and desktop integration checks
   dpkg-dev file desktop-file-utils appstream man-db
+  # Debian's package checker
+  lintian
 )
+
+case "${1:-all}" in
+  build) packages=("${build_packages[@]}") ;;
+  all) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [build|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

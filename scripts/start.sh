@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds the program in the release configuration and starts it.
+# Installs what building and running need, builds the program in the release
+# configuration without tests and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
-cmake --preset release
-cmake --build build/release --target brixo
-exec build/release/app/brixo
+[ -z "${SUDO_USER:-}" ] || { echo "$0: run it as yourself, not with sudo: it asks for sudo only to install packages" >&2; exit 1; }
+scripts/install-deps.sh build
+cmake --preset package
+cmake --build --preset package --target brixo
+exec build/package/app/brixo

@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds with warnings as errors and runs every test:
-# the full suite, the core again under ASan+UBSan, and a bounded fuzzing run.
+# the full suite, lintian on the optimised package, the core again under ASan+UBSan,
+# and a bounded fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake --workflow --preset dev
+# The package as it is shipped: optimised, so lintian sees the fortified calls too.
+rm -f build/package/brixo_*.deb
+cmake --workflow --preset package
+tests/packaging/check_lintian.sh build/package/brixo_*.deb full
 cmake --workflow --preset asan
 scripts/fuzz.sh 30

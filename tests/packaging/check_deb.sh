@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
-# Usage: check_deb.sh BUILD_DIR SCRATCH VERSION EXPECTED_FILES HAVE_CALC
+# Usage: check_deb.sh BUILD_DIR SCRATCH VERSION EXPECTED_FILES HAVE_CALC HARDENING
 # Builds the Debian package from the build, checks its contents and control fields,
-# unpacks it into a scratch root and checks that tree.
+# has lintian check it, unpacks it into a scratch root and checks that tree.
 set -euo pipefail
-build=$1 scratch=$2 version=$3 expected_files=$4 have_calc=$5
+build=$1 scratch=$2 version=$3 expected_files=$4 have_calc=$5 hardening=$6
 fail() { echo "$*" >&2; exit 1; }
 rm -rf "$scratch"
 mkdir -p "$scratch"
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" \
   || { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
-deb=$(echo "$scratch"/brixo_"$version"_*.deb)
-[ -f "$deb" ] || fail "cpack made no brixo_${version}_<arch>.deb in $scratch"
+deb=$(echo "$scratch"/brixo_"$version"-[0-9]*_*.deb)
+[ -f "$deb" ] || fail "cpack made no brixo_${version}-<revision>_<arch>.deb in $scratch"
 
 listing=$(dpkg-deb -c "$deb" | awk '{print $NF}')
 if grep -E 'CMakeFiles|_CPack_Packages|\.o$|\.a$|build/' <<<"$listing"; then
@@ -19,11 +19,14 @@ fi
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = brixo ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', the project version is $version"
+[[ "$(field Version)" =~ ^"$version"-[0-9]+$ ]] \
+  || fail "Version is '$(field Version)', not the project version $version with a package revision"
 [ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-grep -qx fonts-wine <<<"$depends" || fail "Depends lacks fonts-wine: $(field Depends)"
+for package in fonts-wine qt6-qpa-plugins; do
+  grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
+done
 
 # With /usr merged, dpkg may know a library by its /lib or its /usr/lib name.
 owner_of() {
@@ -48,4 +51,5 @@ for program in "$root"/usr/bin/*; do
   done
 done
 
+"$(dirname "$0")/check_lintian.sh" "$deb" "$hardening"
 exec "$(dirname "$0")/check_installed_tree.sh" "$root" /usr "$version" "$expected_files" "$have_calc"

@@ -2,7 +2,7 @@
 # Usage: check_installed_tree.sh ROOT PREFIX VERSION EXPECTED_FILES HAVE_CALC
 # Checks what an installation under ROOT/PREFIX gives a user: exactly the expected
 # files, a desktop entry whose program and icon are installed, valid AppStream data
-# for the whole tree, a readable manual page and a working brixo-calc.
+# for the whole tree, readable manual pages and a working brixo-calc.
 # Exits 77 (skipped) after all other checks when brixo-calc is not built yet.
 set -euo pipefail
 root=$1 prefix=$2 version=$3 expected_files=$4 have_calc=$5
@@ -32,11 +32,15 @@ desktop_value() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(desktop_value Exec)" = brixo ] || fail "Exec= in $desktop does not start the installed brixo"
 [ -x "$tree/bin/$(desktop_value Exec)" ] || fail "the program named by Exec= is not installed"
 [ "$(desktop_value Icon)" = "$app_id" ] || fail "Icon= in $desktop is not the application id $app_id"
-[ -f "$tree/share/icons/hicolor/48x48/apps/$app_id.png" ] || fail "no 48x48 icon named $app_id"
-file "$tree/share/icons/hicolor/48x48/apps/$app_id.png" | grep -q 'PNG image data, 48 x 48' \
-  || fail "the icon is not a 48 x 48 PNG image"
+for size in 48 64 128; do
+  icon=$tree/share/icons/hicolor/${size}x$size/apps/$app_id.png
+  [ -f "$icon" ] || fail "no ${size}x$size icon named $app_id"
+  file "$icon" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" \
+    || fail "$icon is not a $size x $size RGBA PNG image: $(file -b "$icon")"
+done
 appstreamcli validate-tree --no-net --strict --override=cid-maybe-not-rdns=pedantic "$tree" \
   || fail "appstreamcli rejects the installed tree"
+"$here/check_man_page.sh" "$tree/share/man/man1/brixo.1.gz"
 
 if [ "$have_calc" != 1 ]; then
   echo "brixo-calc is not built on this branch yet: its manual page and a run of it are skipped"
