@@ -1,9 +1,10 @@
 #include "text_to_number.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
 #include <system_error>
+
+#include <fast_float/fast_float.h>
 
 #include "exceptions.h"
 #include "number_format.h"
@@ -85,12 +86,10 @@ int ReadExponent(std::string_view digits, bool negative)
     return negative ? -value : value;
 }
 
-// The text brought to the plain form std::from_chars reads ("-1234.5e-7"),
-// with the facts needed to tell an overflow from an underflow.
+// The text brought to the plain form fast_float reads ("-1234.5e-7").
 struct PlainNumber {
     std::string text;
     bool negative = false;
-    long long decimalExponent = 0;  // the leading nonzero digit's place, 1 for the units
 };
 
 bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumber& plain)
@@ -137,19 +136,7 @@ bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumb
         text += 'e';
         text += std::to_string(exponent);
     }
-    if (!scanner.AtEnd())
-        return false;
-
-    const std::size_t signLength = plain.negative ? 1 : 0;
-    const std::string_view integerPart = TrimLeadingZeros(std::string_view(text).substr(signLength, integerDigits));
-    long long place = static_cast<long long>(integerPart.size());
-    if (place == 0 && fractionDigits > 0) {
-        const std::string_view fraction = std::string_view(text).substr(signLength + integerDigits + 1,
-                                                                        fractionDigits);
-        place = -static_cast<long long>(fraction.size() - TrimLeadingZeros(fraction).size());
-    }
-    plain.decimalExponent = place + exponent;
-    return true;
+    return scanner.AtEnd();
 }
 
 }  // namespace
@@ -161,17 +148,10 @@ double TextToNumber(std::string_view input, const NumberFormat& format)
         throw EVariantError();
     double value = 0;
     const char* const end = plain.text.data() + plain.text.size();
-    const auto [last, error] = std::from_chars(plain.text.data(), end, value);
-    if (last != end)
-        throw EVariantError();
-    if (error == std::errc::result_out_of_range) {
-        // libstdc++ reports an underflow to zero as out of range too; only an
-        // overflow is a failure, an underflow is a zero with the text's sign.
-        if (plain.decimalExponent > 0)
-            throw EVariantError();
-        return plain.negative ? -0.0 : 0.0;
-    }
-    if (error != std::errc{})
+    const auto [last, error] = fast_float::from_chars(plain.text.data(), end, value);
+    // fast_float gives an overflow as an infinity without an error, and an
+    // underflow as a zero or subnormal with the text's sign.
+    if (last != end || error != std::errc{} || std::isinf(value))
         throw EVariantError();
     return value;
 }

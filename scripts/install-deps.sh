@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
+  # the core's decimal to binary64 conversion, header-only
+  libfast-float-dev
   # run: the design font
   fonts-wine
   # tests, benchmarks, fuzzing
