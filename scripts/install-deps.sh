@@ -16,7 +16,11 @@ packages=(
   xvfb xdotool x11-apps x11-utils netpbm
   # packaging and desktop integration checks
   dpkg-dev file desktop-file-utils appstream man-db
+  # the web edition: WebAssembly build, its optimiser's parser, Node, the browser its tests drive
+  emscripten node-acorn nodejs chromium
 )
+# npm is Debian's own package, or comes inside another source's nodejs.
+command -v npm >/dev/null || packages+=(npm)
 
 missing=()
 for package in "${packages[@]}"; do
