@@ -164,6 +164,7 @@ try {
     await page.waitForSelector("#Form2[open]");
     assert.match(await value("Form2Memo1"), /^ESPAÑOL\n\nBienvenidos a la ayuda del programa BRIXO\n/);
     assert.match(await value("Form2Memo1"), /\nDEUTSH\n/);
+    assert.deepEqual(await page.$eval("#Form2Memo1", (memo) => [memo.selectionStart, memo.scrollTop]), [0, 0]);
     await page.keyboard.press("Escape");
     await page.click("#Ayuda1");
     await page.click("#Acercade1");

@@ -54,7 +54,10 @@ function start(brixo) {
   const fields = ["Edit1", "Edit2", "Edit3", "Edit4"].map(byId);
   const [Edit1, Edit2, Edit3, Edit4] = fields;
 
-  byId("Form2Memo1").value = brixo.helpText();
+  const help = byId("Form2Memo1");
+  help.value = brixo.helpText();
+  // The first showing starts at the top, the caret before the first heading.
+  help.setSelectionRange(0, 0);
   const credits = byId("Form3Memo1");
   credits.value = brixo.creditsText();
 
@@ -74,10 +77,11 @@ function start(brixo) {
     item.addEventListener("click", () => {
       for (const write of brixo.captionWrites(Number(item.dataset.language)))
         setCaption(write.name, write.text);
+      document.documentElement.lang = item.lang;
       closeMenus();
     });
   }
-  byId("SobreBrixo1").addEventListener("click", () => showModal(byId("Form2"), byId("Form2Memo1")));
+  byId("SobreBrixo1").addEventListener("click", () => showModal(byId("Form2"), help));
   byId("Acercade1").addEventListener("click", () => {
     showModal(byId("Form3"), credits);
     credits.setSelectionRange(credits.value.length, credits.value.length);
