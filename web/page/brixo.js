@@ -1,6 +1,7 @@
 "use strict";
-// The page's handlers, named as the desktop's. The calculation and every text
-// come from the WebAssembly module built from the desktop's code.
+// The page's handlers, named as the desktop's. The calculation, the language
+// writes, the help text and the credits come from the WebAssembly module built
+// from the desktop's code.
 
 const byId = (id) => document.getElementById(id);
 
@@ -53,39 +54,45 @@ function start(brixo) {
   const format = numberFormatOf(navigator.language);
   const fields = ["Edit1", "Edit2", "Edit3", "Edit4"].map(byId);
   const [Edit1, Edit2, Edit3, Edit4] = fields;
-
   const help = byId("Form2Memo1");
+  const credits = byId("Form3Memo1");
   help.value = brixo.helpText();
   // The first showing starts at the top, the caret before the first heading.
   help.setSelectionRange(0, 0);
-  const credits = byId("Form3Memo1");
   credits.value = brixo.creditsText();
 
-  byId("Nuevo1").addEventListener("click", () => {
+  function Nuevo1Click() {
     for (const field of fields)
       field.value = "0";
     closeMenus();
-  });
-  byId("Button2").addEventListener("click", () => {
+  }
+  function Button2Click() {
     const outcome = brixo.calculateMeters(Edit1.value, Edit2.value, Edit3.value, format.decimal, format.group);
     if (outcome.ok)
       Edit4.value = outcome.text;
     else
       ReportError(outcome.text);
-  });
-  for (const item of document.querySelectorAll("[data-language]")) {
-    item.addEventListener("click", () => {
-      for (const write of brixo.captionWrites(Number(item.dataset.language)))
-        setCaption(write.name, write.text);
-      document.documentElement.lang = item.lang;
-      closeMenus();
-    });
   }
-  byId("SobreBrixo1").addEventListener("click", () => showModal(byId("Form2"), help));
-  byId("Acercade1").addEventListener("click", () => {
+  function ApplyCaptionSet(item) {
+    for (const write of brixo.captionWrites(Number(item.dataset.language)))
+      setCaption(write.name, write.text);
+    document.documentElement.lang = item.lang;
+    closeMenus();
+  }
+  function SobreBrixo1Click() {
+    showModal(byId("Form2"), help);
+  }
+  function Acercade1Click() {
     showModal(byId("Form3"), credits);
     credits.setSelectionRange(credits.value.length, credits.value.length);
-  });
+  }
+
+  byId("Nuevo1").addEventListener("click", Nuevo1Click);
+  byId("Button2").addEventListener("click", Button2Click);
+  for (const item of document.querySelectorAll("[data-language]"))
+    item.addEventListener("click", () => ApplyCaptionSet(item));
+  byId("SobreBrixo1").addEventListener("click", SobreBrixo1Click);
+  byId("Acercade1").addEventListener("click", Acercade1Click);
   // One submenu open at a time; a click elsewhere closes them, as a menu does.
   for (const menu of document.querySelectorAll(".submenu")) {
     menu.addEventListener("toggle", () => {
