@@ -56,6 +56,11 @@ async function browseUnder(page, locale) {
   await cdp.send("Emulation.setUserAgentOverride", { userAgent: await browser.userAgent(), acceptLanguage: locale });
 }
 
+// A service worker that never becomes ready fails the check instead of hanging it.
+const serviceWorkerReady = (page) => page.waitForFunction(
+  () => navigator.serviceWorker.ready.then(() => true),
+  { timeout: 20000 });
+
 const failures = [];
 async function check(name, body) {
   try {
@@ -200,8 +205,15 @@ try {
     }
   });
 
+  await check("the page can be installed to a home screen", async () => {
+    await serviceWorkerReady(page);
+    const cdp = await page.createCDPSession();
+    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+    assert.deepEqual(installabilityErrors, []);
+  });
+
   await check("the page works with the network cut off after the first load", async () => {
-    await page.evaluate(() => navigator.serviceWorker.ready);
+    await serviceWorkerReady(page);
     if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null)))
       await page.reload();
     await ready();

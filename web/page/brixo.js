@@ -116,5 +116,6 @@ createBrixo().then(start, (error) => {
   ReportError(String(error));
 });
 
+// Offline use is a bonus: the page works without it, so a refusal is only logged.
 if ("serviceWorker" in navigator && location.protocol !== "file:")
-  navigator.serviceWorker.register("sw.js");
+  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("Brixo works online only:", error));
