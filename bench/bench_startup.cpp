@@ -18,7 +18,7 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/design_look.h"
-#include "ui/help_text.h"
+#include "lang/help_text.h"
 #include "ui/site_launcher.h"
 
 namespace {

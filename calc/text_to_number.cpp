@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include <fast_float/fast_float.h>
+
 #include "number_format.h"
 
 namespace brixo {
@@ -118,12 +120,10 @@ private:
     std::string spilled_;
 };
 
-// The text brought to the plain form std::from_chars reads ("-1234.5e-7"),
-// with the facts needed to tell an overflow from an underflow.
+// The text brought to the plain form fast_float reads ("-1234.5e-7").
 struct PlainNumber {
     PlainText text;
     bool negative = false;
-    long long decimalExponent = 0;  // the leading nonzero digit's place, 1 for the units
 };
 
 bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumber& plain)
@@ -169,19 +169,7 @@ bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumb
         char written[16] = {'e'};
         text += std::string_view(written, std::to_chars(written + 1, written + sizeof written, exponent).ptr);
     }
-    if (!scanner.AtEnd())
-        return false;
-
-    const std::size_t signLength = plain.negative ? 1 : 0;
-    const std::string_view plainText(text.data(), text.size());
-    const std::string_view integerPart = TrimLeadingZeros(plainText.substr(signLength, integerDigits));
-    long long place = static_cast<long long>(integerPart.size());
-    if (place == 0 && fractionDigits > 0) {
-        const std::string_view fraction = plainText.substr(signLength + integerDigits + 1, fractionDigits);
-        place = -static_cast<long long>(fraction.size() - TrimLeadingZeros(fraction).size());
-    }
-    plain.decimalExponent = place + exponent;
-    return true;
+    return scanner.AtEnd();
 }
 
 }  // namespace
@@ -193,17 +181,10 @@ Outcome<double> TryTextToNumber(std::string_view input, const NumberFormat& form
         return Failure::Conversion;
     double value = 0;
     const char* const end = plain.text.data() + plain.text.size();
-    const auto [last, error] = std::from_chars(plain.text.data(), end, value);
-    if (last != end)
-        return Failure::Conversion;
-    if (error == std::errc::result_out_of_range) {
-        // libstdc++ reports an underflow to zero as out of range too; only an
-        // overflow is a failure, an underflow is a zero with the text's sign.
-        if (plain.decimalExponent > 0)
-            return Failure::Conversion;
-        return plain.negative ? -0.0 : 0.0;
-    }
-    if (error != std::errc{})
+    const auto [last, error] = fast_float::from_chars(plain.text.data(), end, value);
+    // fast_float gives an overflow as an infinity without an error, and an
+    // underflow as a zero or subnormal with the text's sign.
+    if (last != end || error != std::errc{} || std::isinf(value))
         return Failure::Conversion;
     return value;
 }

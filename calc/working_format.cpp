@@ -1,6 +1,7 @@
 #include "working_format.h"
 
 #include <bit>
+#include <cstring>
 
 #include "failure.h"
 
@@ -44,7 +45,9 @@ WorkingValue RoundToSignificand(bool negative, Uint128 magnitude, int exponent, 
 
 WorkingValue WorkingProduct(double x, std::int64_t count)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(x);
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof x);
+    std::memcpy(&bits, &x, sizeof bits);
     const int biasedExponent = static_cast<int>((bits >> 52) & 0x7ff);
     std::uint64_t significand = bits & ((std::uint64_t{1} << 52) - 1);
     if (biasedExponent == 0x7ff)

@@ -11,6 +11,8 @@ build_packages=(
   cmake ninja-build g++ pkg-config
   # libraries
   qt6-base-dev libjpeg62-turbo-dev
+  # the core's decimal to binary64 conversion, header-only
+  libfast-float-dev
   # run: the design font
   fonts-wine
 )
@@ -25,7 +27,11 @@ test_packages=(
   dpkg-dev file desktop-file-utils appstream man-db
   # Debian's package checker
   lintian
+  # the web edition: WebAssembly build, its optimiser's parser, Node, the browser its tests drive
+  emscripten node-acorn nodejs chromium
 )
+# npm is Debian's own package, or comes inside another source's nodejs.
+command -v npm >/dev/null || test_packages+=(npm)
 
 case "${1:-all}" in
   build) packages=("${build_packages[@]}") ;;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds with warnings as errors and runs every test:
 # the full suite, lintian on the optimised package, the core again under ASan+UBSan,
-# and a bounded fuzzing run.
+# the web edition in WebAssembly and headless Chromium, and a bounded fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,4 +11,5 @@ rm -f build/package/brixo_*.deb
 cmake --workflow --preset package
 tests/packaging/check_lintian.sh build/package/brixo_*.deb full
 cmake --workflow --preset asan
+cmake --workflow --preset web
 scripts/fuzz.sh 30

@@ -1,7 +1,7 @@
 #include "Unit2.h"
 
 #include "ui/design_title.h"
-#include "ui/help_text.h"
+#include "lang/help_text.h"
 #include "ui/memo.h"
 
 TForm2* Form2 = nullptr;

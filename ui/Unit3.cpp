@@ -4,7 +4,7 @@
 
 #include "resources/embedded.h"
 #include "ui/controls.h"
-#include "ui/credits.h"
+#include "lang/credits.h"
 #include "ui/design_title.h"
 #include "ui/jpeg_image.h"
 #include "ui/memo.h"

@@ -11,6 +11,7 @@
 
 #include "calc/exceptions.h"
 #include "calc/working_format.h"
+#include "x87_fixed_cases.h"
 
 namespace brixo {
 namespace {
@@ -150,27 +151,10 @@ TEST_F(X87CrossCheck, ProductsNearHalves)
     }
 }
 
-// 2^64 - 1 = 3 × 5 × 17 × 257 × 641 × 65537 × 6700417: splitting it into a
-// count c and a 53-bit m gives m × c / 2 = 2^63 - 1/2 exactly, and m ± k lands
-// near it on both sides.
+// Products on and next to 2^63 - 1/2, then random ones near it.
 TEST_F(X87CrossCheck, ProductsAtTheEdgesOfTheRange)
 {
-    const std::uint64_t primes[] = {3, 5, 17, 257, 641, 65537, 6700417};
-    for (unsigned subset = 0; subset < 128; ++subset) {
-        std::uint64_t c = 1;
-        for (unsigned bit = 0; bit < 7; ++bit)
-            if ((subset >> bit & 1) != 0)
-                c *= primes[bit];
-        const std::uint64_t m = ~std::uint64_t{0} / c;
-        if (c >= std::uint64_t{1} << 63 || m >= std::uint64_t{1} << 53)
-            continue;
-        for (int k = -3; k <= 3; ++k) {
-            const double x = std::ldexp(static_cast<double>(m + static_cast<std::uint64_t>(k)), -1);
-            CheckProduct(x, static_cast<std::int64_t>(c));
-            CheckProduct(x, -static_cast<std::int64_t>(c));
-            CheckProduct(-x, -static_cast<std::int64_t>(c));
-        }
-    }
+    test::ForEachEdgeProduct([this](double x, std::int64_t count) { CheckProduct(x, count); });
     for (int i = 0; i < 200'000; ++i) {
         const auto count = static_cast<std::int64_t>(Bits(Between(1, 63)) | 1);
         double x = std::ldexp(1.0, 63) / static_cast<double>(count);
@@ -182,11 +166,7 @@ TEST_F(X87CrossCheck, ProductsAtTheEdgesOfTheRange)
 
 TEST_F(X87CrossCheck, Quotients)
 {
-    const std::int64_t extremes[] = {std::numeric_limits<std::int64_t>::max(),
-                                     std::numeric_limits<std::int64_t>::min(), 7850, 7950, -7850, 50, -50, 0};
-    for (const std::int64_t count : extremes)
-        for (const std::int32_t divisor : {100, 1, -1, 3, 7, -100, std::numeric_limits<std::int32_t>::max()})
-            CheckQuotient(count, divisor);
+    test::ForEachFixedQuotient([this](std::int64_t count, std::int32_t divisor) { CheckQuotient(count, divisor); });
     for (int i = 0; i < 1'000'000; ++i) {
         const std::int64_t count = static_cast<std::int64_t>(Bits(Between(1, 64)));
         auto divisor = static_cast<std::int32_t>(Bits(Between(1, 31)) | 1);

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "brixo/config.h"
-#include "ui/credits.h"
-#include "ui/help_text.h"
+#include "lang/credits.h"
+#include "lang/help_text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "credits.h"
 
 #include "brixo/config.h"
-#include "ui/author.h"
+#include "lang/author.h"
 
 namespace brixo {
 

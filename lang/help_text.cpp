@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "brixo/config.h"
-#include "ui/author.h"
+#include "lang/author.h"
 
 namespace brixo {
 namespace {

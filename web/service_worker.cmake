@@ -1,0 +1,15 @@
+# Writes sw.js from its template: the site's files relative to the site folder,
+# and a cache name made from a hash of their contents.
+set(_contents "")
+set(_names "")
+foreach(file IN LISTS FILES)
+  file(SHA256 "${file}" _hash)
+  string(APPEND _contents "${_hash}")
+  file(RELATIVE_PATH _name "${SITE_DIR}" "${file}")
+  list(APPEND _names "\"./${_name}\"")
+endforeach()
+string(SHA256 _site_hash "${_contents}")
+string(SUBSTRING "${_site_hash}" 0 16 CACHE_NAME)
+set(CACHE_NAME "brixo-${CACHE_NAME}")
+list(JOIN _names ",\n  " SITE_FILES)
+configure_file("${TEMPLATE}" "${OUTPUT}" @ONLY)
