@@ -6,12 +6,16 @@ set -euo pipefail
 packages=(
   # build
   cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev
+  # build: the window manager's frame is read from the X server
+  libxcb1-dev
   # run: the design font
   fonts-wine
   # tests, benchmarks, fuzzing
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libjpeg-turbo-progs
   # end-to-end tests and screenshots under a virtual X server
   xvfb xdotool x11-apps x11-utils netpbm
+  # a window manager for the placement and scaling tests
+  openbox
   # packaging and desktop integration checks
   dpkg-dev file desktop-file-utils appstream man-db
 )
