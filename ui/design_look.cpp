@@ -47,6 +47,9 @@ QFont BitmapDesignFont(const QString& family)
 QFont ScalableFont(const QString& designFamily)
 {
     const QString family = RegisteredFamily(kScalableFontFile);
+    if (family.isEmpty())
+        std::fprintf(stderr, "brixo: %s not found (Debian package fonts-wine); using the system sans-serif font\n",
+                     kScalableFontFile);
     QFont font(family.isEmpty() ? QStringLiteral("Sans Serif") : family);
     font.setStyleHint(QFont::SansSerif);
     constexpr int kMeasuringSize = 100;
