@@ -2,20 +2,79 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPalette>
+#include <QScreen>
 #include <QStyleFactory>
 #include <cstdio>
 
 namespace {
 constexpr const char* kDesignFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+// Scalable, from the same package as the design font, and close to it in shape.
+constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
+constexpr int kDesignPixelSize = 11;
+// The design face's capitals stand 9 pixels high.
+constexpr qreal kDesignCapHeight = 9;
+// Text whose width in the design face a scalable face is narrowed to.
+constexpr const char* kWidthSample = "Vueltas de manivela ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
+
+QString RegisteredFamily(const char* file)
+{
+    const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    return id < 0 || families.isEmpty() ? QString() : families.first();
 }
+
+qreal ScreenScale()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+QFont BitmapDesignFont(const QString& family)
+{
+    QFont design(family);
+    design.setPixelSize(kDesignPixelSize);
+    design.setStyleStrategy(QFont::NoAntialias);
+    return design;
+}
+
+// The design face holds bitmap strikes only. Qt draws a strike at its own size
+// in device pixels and only moves the glyphs apart at another scale, so a
+// scaled screen gets a scalable face, which Qt draws at the scaled size. It is
+// sized to the design face's capitals and narrowed to its widths, so captions
+// take the room they were designed for.
+QFont ScalableFont(const QString& designFamily)
+{
+    const QString family = RegisteredFamily(kScalableFontFile);
+    if (family.isEmpty())
+        std::fprintf(stderr, "brixo: %s not found (Debian package fonts-wine); using the system sans-serif font\n",
+                     kScalableFontFile);
+    QFont font(family.isEmpty() ? QStringLiteral("Sans Serif") : family);
+    font.setStyleHint(QFont::SansSerif);
+    constexpr int kMeasuringSize = 100;
+    font.setPixelSize(kMeasuringSize);
+    const qreal capHeight = QFontMetricsF(font).capHeight() / kMeasuringSize;
+    const qreal pixelSize = capHeight > 0 ? kDesignCapHeight / capHeight : kDesignPixelSize;
+    font.setPointSizeF(pixelSize * 72 / 96);
+    if (!designFamily.isEmpty()) {
+        const QString sample = QString::fromLatin1(kWidthSample);
+        const qreal designWidth = QFontMetricsF(BitmapDesignFont(designFamily)).horizontalAdvance(sample);
+        const qreal width = QFontMetricsF(font).horizontalAdvance(sample);
+        if (designWidth > 0 && width > designWidth)
+            font.setStretch(qRound(100 * designWidth / width));
+    }
+    return font;
+}
+}  // namespace
 
 QFont DesignFont()
 {
     static const QFont font = [] {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(kDesignFontFile));
-        const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (id < 0 || families.isEmpty()) {
+        const QString family = RegisteredFamily(kDesignFontFile);
+        if (ScreenScale() != 1.0)
+            return ScalableFont(family);
+        if (family.isEmpty()) {
             std::fprintf(stderr,
                          "brixo: %s not found (Debian package fonts-wine); "
                          "using the nearest sans-serif font\n",
@@ -25,10 +84,7 @@ QFont DesignFont()
             fallback.setPointSize(8);
             return fallback;
         }
-        QFont design(families.first());
-        design.setPixelSize(11);
-        design.setStyleStrategy(QFont::NoAntialias);
-        return design;
+        return BitmapDesignFont(family);
     }();
     return font;
 }

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "frame_extents.h"
+
 TForm::TForm(QSize clientSize, QWidget* parent)
     : QWidget(parent, Qt::Window), client_(new QWidget(this))
 {
@@ -31,21 +33,53 @@ void TForm::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
-        CentreOnScreen();
+        // A window manager adds its frame after the first showing: the window
+        // is centred again when the frame it publishes is known.
+        const std::optional<QMargins> published = FrameExtents(this);
+        awaitingFrame_ = !published;
+        CentreOnScreen(published.value_or(FrameMargins()));
     }
     QWidget::showEvent(event);
 }
 
-void TForm::CentreOnScreen()
+bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
+        if (const std::optional<QMargins> frame = FrameExtents(this)) {
+            awaitingFrame_ = false;
+            CentreOnScreen(*frame);
+        }
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+QMargins TForm::FrameMargins() const
+{
+    const QRect outer = frameGeometry();
+    const QRect inner = geometry();
+    const qreal ratio = devicePixelRatioF();
+    return QMargins(qRound((inner.left() - outer.left()) * ratio), qRound((inner.top() - outer.top()) * ratio),
+                    qRound((outer.right() - inner.right()) * ratio), qRound((outer.bottom() - inner.bottom()) * ratio));
+}
+
+// Worked out in device pixels, so that a scaled window is centred to the pixel.
+void TForm::CentreOnScreen(const QMargins& frame)
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize outer = frameGeometry().size().expandedTo(size());
+    const qreal ratio = devicePixelRatioF();
     const QRect area = screen->geometry();
-    const int left = std::max(0, (area.width() - outer.width()) / 2);
-    const int top = std::max(0, (area.height() - outer.height()) / 2);
-    move(area.left() + left, area.top() + top);
+    // The fixed size: while the window manager takes the window in, size() can
+    // report the size the window had before its layout first ran.
+    const QSize inner = minimumSize();
+    const int outerWidth = qRound(inner.width() * ratio) + frame.left() + frame.right();
+    const int outerHeight = qRound(inner.height() * ratio) + frame.top() + frame.bottom();
+    const int left = std::max(0, (qRound(area.width() * ratio) - outerWidth) / 2);
+    const int top = std::max(0, (qRound(area.height() * ratio) - outerHeight) / 2);
+    // Placed by its inner corner: Qt may not know the frame yet.
+    setGeometry(QRect(area.left() + qRound((left + frame.left()) / ratio),
+                      area.top() + qRound((top + frame.top()) / ratio), inner.width(), inner.height()));
 }
 
 int TForm::ShowModal()

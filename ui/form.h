@@ -3,6 +3,7 @@
 // a fixed size, that is centred at its first showing and keeps its place after,
 // and that can be shown modally without being a QDialog (Escape and Enter must
 // not close it). Controls are placed on Client() in client-area pixels.
+#include <QMargins>
 #include <QWidget>
 
 class QEventLoop;
@@ -26,13 +27,17 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CentreOnScreen();
+    // The frame in device pixels.
+    void CentreOnScreen(const QMargins& frame);
+    QMargins FrameMargins() const;
 
     QWidget* client_;
     QEventLoop* modalLoop_ = nullptr;
     int modalResult_ = 0;
     bool placed_ = false;
+    bool awaitingFrame_ = false;
 };

@@ -12,6 +12,9 @@ void TImage::paintEvent(QPaintEvent*)
         picture_ = DecodeJpeg(jpeg_);
         decoded_ = true;
     }
-    if (!picture_.isNull())
-        QPainter(this).drawImage(0, 0, picture_);
+    if (picture_.isNull())
+        return;
+    // One picture pixel to one pixel of the screen, at every scale.
+    picture_.setDevicePixelRatio(devicePixelRatioF());
+    QPainter(this).drawImage(QPointF(0, 0), picture_);
 }

@@ -5,45 +5,14 @@
 set -euo pipefail
 brixo=$1 clipboard_text=$2 address=$3
 
-for tool in Xvfb xdotool; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-cat > "$work/xdg-open" <<STANDIN
-#!/bin/sh
-echo "\$#:\$*" >> "$work/launches"
-STANDIN
-chmod +x "$work/xdg-open"
-: > "$work/launches"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
+source "$(dirname "$0")/harness.sh"
+require_tools Xvfb xdotool
+start_xvfb 1024x768
 
 launches() { wc -l < "$work/launches"; }
 wait_for_launches() {
   for _ in $(seq 100); do [ "$(launches)" -ge "$1" ] && return 0; sleep 0.1; done
   fail "expected $1 launches, saw $(launches): $(cat "$work/launches")"
-}
-start_brixo() {
-  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" \
-    QT_QPA_PLATFORM=xcb LC_ALL=C "$brixo" &
-  brixo_pid=$!
-  pids+=("$brixo_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"
-  xdotool windowfocus --sync "$window"
-  sleep 0.3
 }
 # Copies the focused field's whole text and prints it.
 copied_field() {

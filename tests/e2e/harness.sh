@@ -1,0 +1,51 @@
+# Sourced by the end-to-end scripts: a scratch folder removed at the end with
+# every process started, a failure that says why, a stand-in xdg-open first in
+# PATH that records each launch in $work/launches, a virtual X server, and the
+# program $brixo started on it.
+
+# require_tools TOOL...: skips the test (exit 77) when one is missing.
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cat > "$work/xdg-open" <<STANDIN
+#!/bin/sh
+echo "\$#:\$*" >> "$work/launches"
+STANDIN
+chmod +x "$work/xdg-open"
+: > "$work/launches"
+
+# start_xvfb WIDTHxHEIGHT: a new X server on a free display, made the DISPLAY.
+start_xvfb() {
+  rm -f "$work/display"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  [ -s "$work/display" ] || fail "Xvfb did not start"
+  export DISPLAY=":$(cat "$work/display")"
+}
+
+# start_brixo [VARIABLE=value...]: starts $brixo with the stand-in opener and no
+# desktop session, plus the variables given; sets brixo_pid and window (the
+# main window, focused).
+start_brixo() {
+  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" \
+    QT_QPA_PLATFORM=xcb LC_ALL=C "$@" "$brixo" &
+  brixo_pid=$!
+  pids+=("$brixo_pid")
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+}

@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The built brixo under a virtual X server with the openbox window manager:
+# every window's frame is centred on the screen at its first showing and kept at
+# later ones; at the scales 1, 1.5 and 2 the text grows with the window and the
+# logo keeps its natural size. Set KEEP_SHOTS=DIR to keep the pictures.
+# Usage: scale_and_placement.sh BRIXO SCREEN_MEASURE
+set -euo pipefail
+brixo=$1 measure=$2
+
+source "$(dirname "$0")/harness.sh"
+require_tools Xvfb openbox xdotool xprop xwininfo xwd xwdtopnm
+
+# start_screen WIDTHxHEIGHT: a fresh X server with openbox managing it.
+start_screen() {
+  screen_size=$1
+  start_xvfb "$screen_size"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start: $(cat "$work/openbox.log")"
+}
+stop_screen() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  pids=()
+}
+
+# start_brixo_at SCALE: the program at that scale; its main window is $main.
+start_brixo_at() {
+  start_brixo QT_SCALE_FACTOR="$1"
+  main=$window
+  sleep 0.2
+}
+end_brixo() {
+  xdotool windowfocus --sync "$main"
+  xdotool key alt+F4
+  for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
+  wait "$brixo_pid" || fail "brixo ended with $?"
+}
+
+# The active window once it is another than the one given.
+window_after() {
+  local window
+  for _ in $(seq 100); do
+    window=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$window" ] && [ "$window" != "$1" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  fail "no new window became active"
+}
+# Opens the help (s) or about (a) window from the Ayuda menu; prints its id.
+open_from_help_menu() {
+  xdotool key alt+a; sleep 0.3; xdotool key "$1"
+  window_after "$main"
+  sleep 0.5
+}
+close_window() {
+  xdotool key alt+F4
+  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0; sleep 0.1; done
+  fail "the main window did not become active again"
+}
+
+# Prints "LEFT TOP WIDTH HEIGHT" of the window's frame as openbox draws it.
+frame_of() {
+  local info extents left top width height l r t b
+  info=$(xwininfo -id "$1")
+  left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/.*Width: *//p' <<<"$info")
+  height=$(sed -n 's/.*Height: *//p' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+  [ -n "$extents" ] || fail "window $1 has no frame extents"
+  read -r l r t b <<<"$extents"
+  echo "$((left - l)) $((top - t)) $((width + l + r)) $((height + t + b))"
+}
+within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
+check_centred() {
+  local name=$1 left top width height screen_width screen_height
+  read -r left top width height <<<"$(frame_of "$2")"
+  screen_width=${screen_size%x*} screen_height=${screen_size#*x}
+  local want_left=$(((screen_width - width) / 2)) want_top=$(((screen_height - height) / 2))
+  [ "$want_left" -ge 0 ] || want_left=0
+  [ "$want_top" -ge 0 ] || want_top=0
+  echo "   $name frame ${width}x$height at $left,$top on $screen_size (centred: $want_left,$want_top)"
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] || fail "$name frame at $left,$top is off the screen"
+  within_one "$left" "$want_left" && within_one "$top" "$want_top" ||
+    fail "$name frame at $left,$top, centred is $want_left,$want_top"
+}
+
+shoot() {
+  xwd -silent -id "$1" | xwdtopnm 2>/dev/null > "$work/$2.ppm"
+  [ -z "${KEEP_SHOTS:-}" ] || { mkdir -p "$KEEP_SHOTS"; cp "$work/$2.ppm" "$KEEP_SHOTS/"; }
+}
+
+echo "-- placement by the frame, first and later showings"
+for screen in 1280x1024 800x600; do
+  start_screen "$screen"
+  start_brixo_at 1
+  check_centred main "$main"
+  help=$(open_from_help_menu s)
+  check_centred help "$help"
+  first=$(frame_of "$help")
+  close_window
+  help=$(open_from_help_menu s)
+  [ "$(frame_of "$help")" = "$first" ] || fail "help frame moved from $first to $(frame_of "$help")"
+  close_window
+  about=$(open_from_help_menu a)
+  check_centred about "$about"
+  close_window
+  end_brixo
+  stop_screen
+done
+
+# ink PICTURE SCALE LEFT TOP WIDTH HEIGHT, the box in logical pixels: prints
+# the ink's width, height, columns that hold ink and first letter's height.
+ink() {
+  local picture=$1 scale=$2 box=() value; shift 2
+  for value in "$@"; do box+=("$(awk -v v="$value" -v s="$scale" 'BEGIN { printf "%d", v * s }')"); done
+  "$measure" ink "$work/$picture.ppm" "${box[@]}" || fail "no text in $picture at ${box[*]}"
+}
+# Whether A lies within LOW..HIGH times B.
+between() { awk -v a="$1" -v b="$2" -v low="$3" -v high="$4" 'BEGIN { exit !(a >= low * b && a <= high * b) }'; }
+
+echo "-- text and logo at the scales 1, 1.5 and 2"
+start_screen 1800x1400
+declare -A at_one
+for scale in 1 1.5 2; do
+  start_brixo_at "$scale"
+  check_centred main "$main"
+  shoot "$main" "main-$scale"
+  main_height=$(xwininfo -id "$main" | sed -n 's/.*Height: *//p')
+  help=$(open_from_help_menu s)
+  check_centred help "$help"
+  shoot "$help" "help-$scale"
+  close_window
+  about=$(open_from_help_menu a)
+  check_centred about "$about"
+  shoot "$about" "about-$scale"
+  close_window
+  end_brixo
+
+  # The main window's client area lies under the menu bar, at its foot.
+  client_top=$(awk -v h="$main_height" -v s="$scale" 'BEGIN { printf "%d", h / s - 169 }')
+  declare -A text=(
+    [Label2]=$(ink "main-$scale" "$scale" 8 $((client_top + 16)) 232 20)
+    [Brixo]=$(ink "about-$scale" "$scale" 8 0 40 14)
+    [help]=$(ink "help-$scale" "$scale" 2 2 200 24)
+  )
+  for caption in Label2 Brixo help; do
+    read -r width height columns _ <<<"${text[$caption]}"
+    echo "   scale $scale, $caption: ink ${width}x$height, $columns columns"
+    if [ "$scale" = 1 ]; then at_one[$caption]="$width $height $columns"; continue; fi
+    read -r width1 height1 columns1 <<<"${at_one[$caption]}"
+    want=$(awk -v h="$height1" -v s="$scale" 'BEGIN { printf "%d", h * s + 0.5 }')
+    within_one "$height" "$want" || fail "$caption at scale $scale: ink $height high, $height1 at scale 1"
+    between "$width" "$(awk -v w="$width1" -v s="$scale" 'BEGIN { print w * s }')" 0.85 1.25 ||
+      fail "$caption at scale $scale: ink $width wide, $width1 at scale 1"
+    between "$columns" "$(awk -v c="$columns1" -v s="$scale" 'BEGIN { print c * s }')" 0.85 1.25 ||
+      fail "$caption at scale $scale: letters spread apart, $columns columns of ink, $columns1 at scale 1"
+  done
+  logo=$("$measure" logo "$work/about-$scale.ppm") || fail "the logo is not at its natural size at scale $scale"
+  want_logo=$(awk -v s="$scale" 'BEGIN { printf "%d %d", 8 * s, 16 * s }')
+  echo "   scale $scale, logo: 311x161 at $logo"
+  [ "$logo" = "$want_logo" ] || fail "logo at $logo, its control at $want_logo"
+done
+stop_screen
+echo PASS

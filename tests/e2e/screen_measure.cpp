@@ -1,0 +1,94 @@
+// Measures a window picture taken from the X server (any format QImage reads):
+//   screen_measure ink PICTURE LEFT TOP WIDTH HEIGHT
+//     prints "WIDTH HEIGHT COLUMNS FIRST" of the dark text pixels in the
+//     rectangle: the ink's bounding box, how many of its columns hold ink, and
+//     the height of the first letter (the ink up to the first blank column);
+//   screen_measure logo PICTURE
+//     prints "LEFT TOP" where the decoded logo appears pixel for pixel at its
+//     natural size, or fails.
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <cstdlib>
+
+#include "resources/embedded.h"
+#include "ui/jpeg_decoder.h"
+
+namespace {
+
+bool IsInk(QRgb pixel)
+{
+    return qGray(pixel) < 96;
+}
+
+int Ink(const QImage& picture, const QRect& area)
+{
+    const QRect inside = area.intersected(picture.rect());
+    QRect box;
+    QRect firstLetter;
+    bool inFirstLetter = true;
+    int columns = 0;
+    for (int x = inside.left(); x <= inside.right(); ++x) {
+        bool column = false;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (IsInk(picture.pixel(x, y))) {
+                box |= QRect(x, y, 1, 1);
+                if (inFirstLetter)
+                    firstLetter |= QRect(x, y, 1, 1);
+                column = true;
+            }
+        }
+        columns += column ? 1 : 0;
+        if (!column && !firstLetter.isEmpty())
+            inFirstLetter = false;
+    }
+    std::printf("%d %d %d %d\n", box.width(), box.height(), columns, firstLetter.height());
+    return box.isEmpty() ? 1 : 0;
+}
+
+bool MatchesAt(const QImage& picture, const QImage& logo, int left, int top)
+{
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            if ((picture.pixel(left + x, top + y) & 0xffffff) != (logo.pixel(x, y) & 0xffffff))
+                return false;
+    return true;
+}
+
+int Logo(const QImage& picture)
+{
+    const QImage logo = DecodeJpeg(brixo::resources::LogoJpeg()).convertToFormat(QImage::Format_RGB32);
+    for (int top = 0; top + logo.height() <= picture.height(); ++top) {
+        for (int left = 0; left + logo.width() <= picture.width(); ++left) {
+            if (MatchesAt(picture, logo, left, top)) {
+                std::printf("%d %d\n", left, top);
+                return 0;
+            }
+        }
+    }
+    std::fprintf(stderr, "screen_measure: the logo is not in the picture at its natural size\n");
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: screen_measure ink PICTURE L T W H | logo PICTURE\n");
+        return 2;
+    }
+    const QImage picture = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
+    if (picture.isNull()) {
+        std::fprintf(stderr, "screen_measure: cannot read %s\n", argv[2]);
+        return 2;
+    }
+    const QString command = QString::fromLatin1(argv[1]);
+    if (command == QLatin1String("ink") && argc == 7)
+        return Ink(picture, QRect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])));
+    if (command == QLatin1String("logo") && argc == 3)
+        return Logo(picture);
+    std::fprintf(stderr, "usage: screen_measure ink PICTURE L T W H | logo PICTURE\n");
+    return 2;
+}
