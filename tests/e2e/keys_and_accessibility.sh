@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The built brixo under a virtual X server with a window manager (openbox) and
+# a private D-Bus session, driven by real key events: selections that outlive
+# menu commands, Alt chords that type nothing, the accessible names as AT-SPI
+# reads them, and the empty title of an error report. A stand-in xdg-open first
+# in PATH keeps the publisher's address from reaching a browser.
+# Usage: keys_and_accessibility.sh BRIXO CLIPBOARD_TEXT
+set -euo pipefail
+brixo=$1 clipboard_text=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb xdotool xprop openbox dbus-run-session; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+if [ -z "${BRIXO_E2E_SESSION:-}" ]; then
+  BRIXO_E2E_SESSION=1 exec dbus-run-session -- "$0" "$@"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+cat > "$work/xdg-open" <<'STANDIN'
+#!/bin/sh
+exit 0
+STANDIN
+chmod +x "$work/xdg-open"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+# The accessibility bus, up before the program looks for it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+  fail "no accessibility bus"
+
+# start_brixo PROGRAM: the program's main window gets the focus, Edit1 with its "0" selected.
+start_brixo() {
+  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" \
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$1" 2>"$work/brixo.log" &
+  brixo_pid=$!
+  pids+=("$brixo_pid")
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"
+  xdotool windowfocus --sync "$window"
+  sleep 0.3
+}
+keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
+# Copies the focused field's whole text and prints it.
+copied_text() {
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  sleep 0.2
+  "$clipboard_text"
+}
+expect_field() {
+  local shown
+  shown=$(copied_text)
+  [ "$shown" = "$2" ] || fail "$1: the field shows '$shown', expected '$2'"
+}
+active_window_title() { xdotool getwindowname "$(xdotool getactivewindow)"; }
+expect_fields() {
+  local read
+  read=$(/usr/bin/python3 "$here/accessible_fields.py" brixo) || fail "$1: AT-SPI: $read"
+  [ "$read" = "$2" ] || fail "$1: AT-SPI reads
+$read
+expected
+$2"
+}
+finish() {
+  local code=0
+  for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$brixo_pid" 2>/dev/null && fail "brixo did not end"
+  wait "$brixo_pid" || code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
+main_fields="Vueltas de manivela | 
+Ratio del carrete | 
+Diametro de tambor | 
+Resultado | metros"
+
+echo "-- the help window by its access keys keeps Edit1's selection; Alt+L types nothing into the help text"
+start_brixo "$brixo"
+expect_fields "at start" "$main_fields"
+keys alt+a s
+case "$(active_window_title)" in BRIXO*) ;; *) fail "the help window did not open" ;; esac
+expect_fields "help window" "$main_fields
+Sobre Brixo | "
+keys alt+l numbersign
+first_line=$(copied_text | head -n1)
+[ "$first_line" = "#ESPAÑOL" ] || fail "the help text begins '$first_line' after Alt+L #"
+keys alt+F4
+xdotool type --delay 30 "5"
+expect_field "Edit1 after the help window" "5"
+
+echo "-- the about window: Alt+A Alt+N types nothing into the credits"
+keys alt+a a
+credits=$(copied_text)
+keys ctrl+End alt+a alt+n
+expect_field "credits after Alt+A Alt+N" "$credits"
+expect_fields "about window" "$main_fields
+Acerca de... | "
+keys alt+F4
+
+echo "-- a language command keeps Edit2's selection"
+keys Tab
+xdotool type --delay 30 "3,8"
+keys shift+Tab Tab
+keys alt+l e
+xdotool type --delay 30 "4"
+expect_field "Edit2 after Alt+L E" "4"
+
+echo "-- a click on the menu bar keeps Edit3's selection; Alt+Z types nothing"
+keys Tab
+xdotool type --delay 30 "7"
+keys shift+Tab Tab
+xdotool mousemove --window "$window" 120 10 click 1   # opens Lenguaje
+sleep 0.4
+keys Escape Escape                     # closes it, then leaves the menu bar
+xdotool type --delay 30 "9"
+keys alt+z
+expect_field "Edit3 after the menu bar's popup and Alt+Z" "9"
+
+echo "-- accessible names follow the language"
+keys alt+l n
+expect_fields "English" "Laps from crank | 
+Ratio of spool | 
+Diameter of the drum | 
+Result | Meters"
+keys alt+h h
+expect_fields "English help window" "Laps from crank | 
+Ratio of spool | 
+Diameter of the drum | 
+Result | Meters
+Help Brixo | "
+keys alt+F4
+keys alt+h a
+expect_fields "English about window" "Laps from crank | 
+Ratio of spool | 
+Diameter of the drum | 
+Result | Meters
+About Brixo... | "
+keys alt+F4
+keys alt+e
+finish
+
+echo "-- a program named .hidden reports an error under an empty title"
+cp "$brixo" "$work/.hidden"
+start_brixo "$work/.hidden"
+xdotool type --delay 30 "x"
+keys Tab Tab Tab Tab Return             # Result, with "x" in Edit1
+box=$window
+for _ in $(seq 50); do box=$(xdotool getactivewindow); [ "$box" != "$window" ] && break; sleep 0.1; done
+[ "$box" != "$window" ] || fail "no error box"
+names=$(xprop -id "$box" WM_NAME _NET_WM_NAME | sed 's/ *$//')
+[ "$names" = 'WM_NAME(STRING) =
+_NET_WM_NAME(UTF8_STRING) =' ] || fail "the error box's title: $names"
+keys Return
+keys alt+s
+finish
+echo "PASS"
