@@ -9,7 +9,7 @@ set -euo pipefail
 brixo=$1 clipboard_text=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xdotool xprop openbox dbus-run-session; do
+for tool in Xvfb xdotool xprop openbox dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
@@ -25,6 +25,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 cat > "$work/xdg-open" <<'STANDIN'
 #!/bin/sh
@@ -51,7 +52,13 @@ start_brixo() {
   brixo_pid=$!
   pids+=("$brixo_pid")
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"
-  xdotool windowfocus --sync "$window"
+  # The window manager maps the window and gives it the focus in its own time.
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+    xdotool windowactivate "$window" 2>/dev/null || true
+    sleep 0.1
+  done
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "the main window never became active"
   sleep 0.3
 }
 keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
@@ -92,18 +99,19 @@ echo "-- the help window by its access keys keeps Edit1's selection; Alt+L types
 start_brixo "$brixo"
 expect_fields "at start" "$main_fields"
 keys alt+a s
-case "$(active_window_title)" in BRIXO*) ;; *) fail "the help window did not open" ;; esac
+case "$(active_window_title)" in "BRIXO v1.0 "*) ;; *) fail "the help window did not open" ;; esac
 expect_fields "help window" "$main_fields
 Sobre Brixo | "
-keys alt+l numbersign
-first_line=$(copied_text | head -n1)
-[ "$first_line" = "#ESPAÑOL" ] || fail "the help text begins '$first_line' after Alt+L #"
+keys alt+l numbersign Return
+help_text=$(copied_text)
+[[ "$help_text" == $'#\nESPAÑOL\n'* ]] || fail "the help text begins '${help_text:0:20}' after Alt+L # Enter"
 keys alt+F4
 xdotool type --delay 30 "5"
 expect_field "Edit1 after the help window" "5"
 
 echo "-- the about window: Alt+A Alt+N types nothing into the credits"
 keys alt+a a
+case "$(active_window_title)" in "BRIXO v1.0 "*) ;; *) fail "the about window did not open" ;; esac
 credits=$(copied_text)
 keys ctrl+End alt+a alt+n
 expect_field "credits after Alt+A Alt+N" "$credits"
