@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Prints the text fields of an application's showing windows as assistive
-technology reads them through AT-SPI: one line per field, its accessible name
-and description separated by " | ", in the order of the accessibility tree.
+technology reads them through AT-SPI: one line per field, its accessible name,
+then " | " and its description if it has one, in the order of the tree.
 Waits up to five seconds for the application to appear on the bus.
 Usage: accessible_fields.py APPLICATION_NAME"""
 import sys
@@ -29,4 +29,4 @@ def text_fields(node):
 
 
 for field in text_fields(application(sys.argv[1])):
-    print(f"{field.name} | {field.description}")
+    print(f"{field.name} | {field.description}" if field.description else field.name)

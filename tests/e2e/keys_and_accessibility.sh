@@ -41,6 +41,7 @@ export DISPLAY=":$(cat "$work/display")"
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
 # The accessibility bus, up before the program looks for it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
   fail "no accessibility bus"
@@ -51,7 +52,8 @@ start_brixo() {
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$1" 2>"$work/brixo.log" &
   brixo_pid=$!
   pids+=("$brixo_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO') || fail "no main window"
+  window=${window%%$'\n'*}
   # The window manager maps the window and gives it the focus in its own time.
   for _ in $(seq 100); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
@@ -90,9 +92,9 @@ finish() {
   [ "$code" -eq 0 ] || fail "exit code $code"
 }
 
-main_fields="Vueltas de manivela | 
-Ratio del carrete | 
-Diametro de tambor | 
+main_fields="Vueltas de manivela
+Ratio del carrete
+Diametro de tambor
 Resultado | metros"
 
 echo "-- the help window by its access keys keeps Edit1's selection; Alt+L types nothing into the help text"
@@ -101,7 +103,7 @@ expect_fields "at start" "$main_fields"
 keys alt+a s
 case "$(active_window_title)" in "BRIXO v1.0 "*) ;; *) fail "the help window did not open" ;; esac
 expect_fields "help window" "$main_fields
-Sobre Brixo | "
+Sobre Brixo"
 keys alt+l numbersign Return
 help_text=$(copied_text)
 [[ "$help_text" == $'#\nESPAÑOL\n'* ]] || fail "the help text begins '${help_text:0:20}' after Alt+L # Enter"
@@ -116,7 +118,7 @@ credits=$(copied_text)
 keys ctrl+End alt+a alt+n
 expect_field "credits after Alt+A Alt+N" "$credits"
 expect_fields "about window" "$main_fields
-Acerca de... | "
+Acerca de..."
 keys alt+F4
 
 echo "-- a language command keeps Edit2's selection"
@@ -140,23 +142,23 @@ expect_field "Edit3 after the menu bar's popup and Alt+Z" "9"
 
 echo "-- accessible names follow the language"
 keys alt+l n
-expect_fields "English" "Laps from crank | 
-Ratio of spool | 
-Diameter of the drum | 
+expect_fields "English" "Laps from crank
+Ratio of spool
+Diameter of the drum
 Result | Meters"
 keys alt+h h
-expect_fields "English help window" "Laps from crank | 
-Ratio of spool | 
-Diameter of the drum | 
+expect_fields "English help window" "Laps from crank
+Ratio of spool
+Diameter of the drum
 Result | Meters
-Help Brixo | "
+Help Brixo"
 keys alt+F4
 keys alt+h a
-expect_fields "English about window" "Laps from crank | 
-Ratio of spool | 
-Diameter of the drum | 
+expect_fields "English about window" "Laps from crank
+Ratio of spool
+Diameter of the drum
 Result | Meters
-About Brixo... | "
+About Brixo..."
 keys alt+F4
 keys alt+e
 finish
@@ -167,7 +169,7 @@ start_brixo "$work/.hidden"
 xdotool type --delay 30 "x"
 keys Tab Tab Tab Tab Return             # Result, with "x" in Edit1
 box=$window
-for _ in $(seq 50); do box=$(xdotool getactivewindow); [ "$box" != "$window" ] && break; sleep 0.1; done
+for _ in $(seq 50); do box=$(xdotool getactivewindow 2>/dev/null) || true; [ "$box" != "$window" ] && break; sleep 0.1; done
 [ "$box" != "$window" ] || fail "no error box"
 names=$(xprop -id "$box" WM_NAME _NET_WM_NAME | sed 's/ *$//')
 [ "$names" = 'WM_NAME(STRING) =
