@@ -13,8 +13,14 @@ for tool in Xvfb xdotool xprop openbox dbus-run-session dbus-send; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
 done
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+# A private session bus, and a private runtime folder for the accessibility
+# bus's socket, so that runs side by side never share either.
 if [ -z "${BRIXO_E2E_SESSION:-}" ]; then
-  BRIXO_E2E_SESSION=1 exec dbus-run-session -- "$0" "$@"
+  runtime=$(mktemp -d)
+  code=0
+  BRIXO_E2E_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || code=$?
+  rm -rf "$runtime"
+  exit "$code"
 fi
 
 work=$(mktemp -d)
@@ -64,18 +70,41 @@ start_brixo() {
   sleep 0.3
 }
 keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
-# Copies the focused field's whole text and prints it.
+# Copies the focused field's whole text and prints it. Before the program's
+# first copy the clipboard has no owner and reads empty.
 copied_text() {
+  local text=""
   xdotool key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.2
-  "$clipboard_text"
+  for _ in $(seq 20); do
+    text=$("$clipboard_text")
+    [ -n "$text" ] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$text"
+}
+active_window() { xdotool getactivewindow 2>/dev/null || true; }
+# open_window KEY...: the keys open a help or about window, which becomes active.
+open_window() {
+  local active
+  keys "$@"
+  for _ in $(seq 50); do
+    active=$(active_window)
+    [ -n "$active" ] && [ "$active" != "$window" ] && return
+    sleep 0.1
+  done
+  fail "$* opened no window"
+}
+# Alt+F4 closes the active window, and the main window is active again.
+close_window() {
+  keys alt+F4
+  for _ in $(seq 50); do [ "$(active_window)" = "$window" ] && return; sleep 0.1; done
+  fail "the main window is not active again"
 }
 expect_field() {
   local shown
   shown=$(copied_text)
   [ "$shown" = "$2" ] || fail "$1: the field shows '$shown', expected '$2'"
 }
-active_window_title() { xdotool getwindowname "$(xdotool getactivewindow)"; }
 expect_fields() {
   local read
   read=$(/usr/bin/python3 "$here/accessible_fields.py" brixo) || fail "$1: AT-SPI: $read"
@@ -100,26 +129,24 @@ Resultado | metros"
 echo "-- the help window by its access keys keeps Edit1's selection; Alt+L types nothing into the help text"
 start_brixo "$brixo"
 expect_fields "at start" "$main_fields"
-keys alt+a s
-case "$(active_window_title)" in "BRIXO v1.0 "*) ;; *) fail "the help window did not open" ;; esac
+open_window alt+a s
 expect_fields "help window" "$main_fields
 Sobre Brixo"
 keys alt+l numbersign Return
 help_text=$(copied_text)
 [[ "$help_text" == $'#\nESPAÑOL\n'* ]] || fail "the help text begins '${help_text:0:20}' after Alt+L # Enter"
-keys alt+F4
+close_window
 xdotool type --delay 30 "5"
 expect_field "Edit1 after the help window" "5"
 
 echo "-- the about window: Alt+A Alt+N types nothing into the credits"
-keys alt+a a
-case "$(active_window_title)" in "BRIXO v1.0 "*) ;; *) fail "the about window did not open" ;; esac
+open_window alt+a a
 credits=$(copied_text)
 keys ctrl+End alt+a alt+n
 expect_field "credits after Alt+A Alt+N" "$credits"
 expect_fields "about window" "$main_fields
 Acerca de..."
-keys alt+F4
+close_window
 
 echo "-- a language command keeps Edit2's selection"
 keys Tab
@@ -146,20 +173,20 @@ expect_fields "English" "Laps from crank
 Ratio of spool
 Diameter of the drum
 Result | Meters"
-keys alt+h h
+open_window alt+h h
 expect_fields "English help window" "Laps from crank
 Ratio of spool
 Diameter of the drum
 Result | Meters
 Help Brixo"
-keys alt+F4
-keys alt+h a
+close_window
+open_window alt+h a
 expect_fields "English about window" "Laps from crank
 Ratio of spool
 Diameter of the drum
 Result | Meters
 About Brixo..."
-keys alt+F4
+close_window
 keys alt+e
 finish
 
@@ -169,8 +196,8 @@ start_brixo "$work/.hidden"
 xdotool type --delay 30 "x"
 keys Tab Tab Tab Tab Return             # Result, with "x" in Edit1
 box=$window
-for _ in $(seq 50); do box=$(xdotool getactivewindow 2>/dev/null) || true; [ "$box" != "$window" ] && break; sleep 0.1; done
-[ "$box" != "$window" ] || fail "no error box"
+for _ in $(seq 50); do box=$(active_window); [ -n "$box" ] && [ "$box" != "$window" ] && break; sleep 0.1; done
+[ -n "$box" ] && [ "$box" != "$window" ] || fail "no error box"
 names=$(xprop -id "$box" WM_NAME _NET_WM_NAME | sed 's/ *$//')
 [ "$names" = 'WM_NAME(STRING) =
 _NET_WM_NAME(UTF8_STRING) =' ] || fail "the error box's title: $names"
