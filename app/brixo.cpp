@@ -14,8 +14,10 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
+#include "ui/accessible_texts.h"
 #include "ui/design_look.h"
 #include "ui/handler_failures.h"
+#include "ui/memo.h"
 #include "ui/utf8_text.h"
 
 namespace brixo {
@@ -28,6 +30,15 @@ QIcon WindowIcon()
     picture.loadFromData(png.data(), uint(png.size()), "PNG");
     return QIcon(picture);
 }
+
+// Assistive technology announces the help text and the credits by the
+// captions of the commands that open them.
+void NameTextsByTheirCommands()
+{
+    LendCaption(Form1->SobreBrixo1, Form2->Memo1, AccessibleText::Name);
+    LendCaption(Form1->Acercade1, Form3->Memo1, AccessibleText::Name);
+}
+
 }  // namespace
 
 void DestroyForms()
@@ -59,6 +70,7 @@ int Brixo(int argc, char** argv)
         DestroyForms();
         return 1;
     }
+    NameTextsByTheirCommands();
     QObject::connect(Form1, &TForm1::Closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     Form1->show();
     const int exitCode = QApplication::exec();

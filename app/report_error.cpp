@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "app/application_title.h"
+#include "app/empty_window_title.h"
 #include "calc/error_report.h"
 #include "ui/utf8_text.h"
 
@@ -29,6 +30,8 @@ void ShowErrorMessageBox(const QString& caption, const QString& text)
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    if (caption.isEmpty())
+        KeepNativeTitleEmpty(box);
     box.exec();
 
     if (active) {

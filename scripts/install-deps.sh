@@ -13,7 +13,7 @@ build_packages=(
   qt6-base-dev libjpeg62-turbo-dev
   # the core's decimal to binary64 conversion, header-only
   libfast-float-dev
-  # the window manager's frame, read from the X server
+  # the window manager's frame and the X11 title of an error report (xcb)
   libxcb1-dev
   # run: the design font
   fonts-wine
@@ -25,8 +25,8 @@ test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libjpeg-turbo-progs
   # end-to-end tests and screenshots under a virtual X server
   xvfb xdotool x11-apps x11-utils netpbm
-  # a window manager for the placement and scaling tests
-  openbox
+  # end-to-end tests: a window manager, and the accessibility bus read through AT-SPI
+  openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # packaging and desktop integration checks
   dpkg-dev file desktop-file-utils appstream man-db
   # Debian's package checker

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Unit1.h"
+#include "accessible_texts.h"
 #include "handler_failures.h"
 #include "brixo/config.h"
 #include "controls.h"
@@ -65,11 +66,19 @@ const ControlRow kControls[] = {
     {"Button3", &TForm1::Button3, "Form1", 440, 96, 75, 25, "Resultado", Colour::Own, 3, nullptr},
 };
 
-// Labels whose caption names an input field (its accessible name).
-const std::pair<const char*, const char*> kFieldLabels[] = {
-    {"Label2", "Edit1"},
-    {"Label3", "Edit2"},
-    {"Label5", "Edit3"},
+// Fields that assistive technology announces by another control's caption.
+struct LentCaption {
+    const char* control;
+    const char* field;
+    AccessibleText text;
+};
+
+const LentCaption kLentCaptions[] = {
+    {"Label2", "Edit1", AccessibleText::Name},
+    {"Label3", "Edit2", AccessibleText::Name},
+    {"Label5", "Edit3", AccessibleText::Name},
+    {"Button2", "Edit4", AccessibleText::Name},
+    {"Label15", "Edit4", AccessibleText::Description},
 };
 
 enum class MenuKind { Command, Submenu, Separator };
@@ -160,8 +169,9 @@ void TForm1::LoadDesign()
             connect(button, &QAbstractButton::clicked, this, Bound(this, row.click));
         controls.insert(control->objectName(), control);
     }
-    for (const auto& [label, field] : kFieldLabels)
-        qobject_cast<TLabel*>(controls.value(QString::fromLatin1(label)))->SetNames(controls.value(QString::fromLatin1(field)));
+    for (const LentCaption& row : kLentCaptions)
+        LendCaption(controls.value(QString::fromLatin1(row.control)), controls.value(QString::fromLatin1(row.field)),
+                    row.text);
 
     QList<QWidget*> chain;
     AppendTabStops("Form1", controls, chain);

@@ -3,13 +3,30 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <limits>
 
+#include "accessible_texts.h"
+#include "typing_keys.h"
+
 namespace {
 constexpr int kGroupCaptionLeft = 8;
+
+struct FieldEnd {
+    QKeySequence::StandardKey key;
+    bool start;
+    bool select;
+};
+
+constexpr FieldEnd kFieldEnds[] = {
+    {QKeySequence::MoveToStartOfDocument, true, false},
+    {QKeySequence::SelectStartOfDocument, true, true},
+    {QKeySequence::MoveToEndOfDocument, false, false},
+    {QKeySequence::SelectEndOfDocument, false, true},
+};
 
 QString WithoutMnemonic(const QString& caption)
 {
@@ -34,14 +51,6 @@ void TLabel::SetCaption(const QString& caption)
 {
     setText(caption);
     AutoSize();
-    if (field_)
-        field_->setAccessibleName(caption);
-}
-
-void TLabel::SetNames(QWidget* field)
-{
-    field_ = field;
-    field_->setAccessibleName(text());
 }
 
 void TLabel::changeEvent(QEvent* event)
@@ -84,6 +93,36 @@ void TEdit::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (byKeyboard || firstFocusOfWindow)
         selectAll();
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event)
+{
+    // Qt drops the selection when the menu bar takes the keyboard (Alt, or an
+    // access key); the text typed after a menu command must still replace it,
+    // as it does after a popup menu.
+    if (event->reason() == Qt::MenuBarFocusReason) {
+        QFocusEvent keeping(event->type(), Qt::PopupFocusReason);
+        QLineEdit::focusOutEvent(&keeping);
+        return;
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (IsCommandChord(*event)) {
+        event->ignore();
+        return;
+    }
+    // Qt's line edit leaves Ctrl+Home and Ctrl+End (with or without Shift)
+    // alone; in a field of one line they go to its start and its end.
+    for (const FieldEnd& fieldEnd : kFieldEnds) {
+        if (event->matches(fieldEnd.key)) {
+            fieldEnd.start ? home(fieldEnd.select) : end(fieldEnd.select);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 TButton::TButton(QWidget* parent) : QPushButton(parent)
@@ -139,6 +178,7 @@ void SetControlCaption(QWidget* control, const QString& caption)
         button->setText(WithoutMnemonic(caption));
     else if (auto* group = qobject_cast<QGroupBox*>(control))
         group->setTitle(WithoutMnemonic(caption));
+    PassOnCaption(control, caption);
 }
 
 QString ControlCaption(const QWidget* control)

@@ -13,21 +13,19 @@ class TLabel : public QLabel {
 public:
     explicit TLabel(QWidget* parent);
     void SetCaption(const QString& caption);
-    // The field this label names: its accessible name follows the caption.
-    void SetNames(QWidget* field);
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     void AutoSize();
-
-    QWidget* field_ = nullptr;
 };
 
 // A single-line field without length limit. Focus arriving by the keyboard or
 // as the window's first focus selects the whole text; a mouse click leaves the
-// caret where it was clicked; the selection is not shown without the focus.
+// caret where it was clicked; the selection is not shown without the focus, and
+// the menu bar taking the keyboard keeps it. A chord with Alt or Ctrl other
+// than an editing shortcut types nothing.
 class TEdit : public QLineEdit {
     Q_OBJECT
 public:
@@ -37,6 +35,8 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool hadFocus_ = false;
@@ -65,6 +65,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Caption of a label, button or group box; "&" is shown as it is.
+// Caption of a label, button or group box; "&" is shown as it is. A new caption
+// also reaches the fields it is lent to (LendCaption).
 void SetControlCaption(QWidget* control, const QString& caption);
 QString ControlCaption(const QWidget* control);

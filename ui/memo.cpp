@@ -3,12 +3,18 @@
 #include <QKeyEvent>
 #include <QTextDocument>
 
+#include "typing_keys.h"
+
 namespace {
 constexpr int kTextMargin = 2;
 }
 
 void TMemo::keyPressEvent(QKeyEvent* event)
 {
+    if (IsCommandChord(*event)) {
+        event->ignore();
+        return;
+    }
     // Focus moving has already been tried when a Tab gets here: the field is the
     // only tab stop, and the focus stays where it is.
     const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;

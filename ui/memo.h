@@ -2,7 +2,8 @@
 // TMemo: the multi-line text field of the help and about windows. Word wrap
 // breaks after a blank where the line has one, elsewhere where it has none;
 // Enter starts a new line; Tab and Shift+Tab move the focus and never insert a
-// tab character, even when the field is its window's only tab stop; there is no
+// tab character, even when the field is its window's only tab stop; a chord
+// with Alt or Ctrl other than an editing shortcut types nothing; there is no
 // length limit.
 #include <QPlainTextEdit>
 

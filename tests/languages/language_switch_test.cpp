@@ -259,6 +259,8 @@ private slots:
         QCOMPARE(w.form1->GroupBox1->geometry(), box);
         QCOMPARE(w.form1->size(), windowSize);
         QCOMPARE(w.form1->Edit3->accessibleName(), QStringLiteral("Diameter of the drum"));
+        QCOMPARE(w.form1->Edit4->accessibleName(), QStringLiteral("Result"));
+        QCOMPARE(w.form1->Edit4->accessibleDescription(), QStringLiteral("Meters"));
     }
 
     void helpAndAboutOpenWithTheChosenTitle()

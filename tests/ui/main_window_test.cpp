@@ -410,6 +410,8 @@ private slots:
         QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("Vueltas de manivela"));
         QCOMPARE(form->Edit2->accessibleName(), QStringLiteral("Ratio del carrete"));
         QCOMPARE(form->Edit3->accessibleName(), QStringLiteral("Diametro de tambor"));
+        QCOMPARE(form->Edit4->accessibleName(), QStringLiteral("Resultado"));
+        QCOMPARE(form->Edit4->accessibleDescription(), QStringLiteral("metros"));
     }
 
     void designTitle()

@@ -1,0 +1,207 @@
+#!/usr/bin/env bash
+# The built brixo under a virtual X server with a window manager (openbox) and
+# a private D-Bus session, driven by real key events: selections that outlive
+# menu commands, Alt chords that type nothing, the accessible names as AT-SPI
+# reads them, and the empty title of an error report. A stand-in xdg-open first
+# in PATH keeps the publisher's address from reaching a browser.
+# Usage: keys_and_accessibility.sh BRIXO CLIPBOARD_TEXT
+set -euo pipefail
+brixo=$1 clipboard_text=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+for tool in Xvfb xdotool xprop openbox dbus-run-session dbus-send; do
+  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+# A private session bus, and a private runtime folder for the accessibility
+# bus's socket, so that runs side by side never share either.
+if [ -z "${BRIXO_E2E_SESSION:-}" ]; then
+  runtime=$(mktemp -d)
+  code=0
+  BRIXO_E2E_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || code=$?
+  rm -rf "$runtime"
+  exit "$code"
+fi
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+
+cat > "$work/xdg-open" <<'STANDIN'
+#!/bin/sh
+exit 0
+STANDIN
+chmod +x "$work/xdg-open"
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "Xvfb did not start"
+export DISPLAY=":$(cat "$work/display")"
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+# The accessibility bus, up before the program looks for it.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+  fail "no accessibility bus"
+
+# start_brixo PROGRAM: the program's main window gets the focus, Edit1 with its "0" selected.
+start_brixo() {
+  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" \
+    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$1" 2>"$work/brixo.log" &
+  brixo_pid=$!
+  pids+=("$brixo_pid")
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO') || fail "no main window"
+  window=${window%%$'\n'*}
+  # The window manager maps the window and gives it the focus in its own time.
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break
+    xdotool windowactivate "$window" 2>/dev/null || true
+    sleep 0.1
+  done
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "the main window never became active"
+  sleep 0.3
+}
+keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
+# Copies the focused field's whole text and prints it. Before the program's
+# first copy the clipboard has no owner and reads empty.
+copied_text() {
+  local text=""
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  for _ in $(seq 20); do
+    text=$("$clipboard_text")
+    [ -n "$text" ] && break
+    sleep 0.1
+  done
+  printf '%s\n' "$text"
+}
+active_window() { xdotool getactivewindow 2>/dev/null || true; }
+# open_window KEY...: the keys open a help or about window, which becomes active.
+open_window() {
+  local active
+  keys "$@"
+  for _ in $(seq 50); do
+    active=$(active_window)
+    [ -n "$active" ] && [ "$active" != "$window" ] && return
+    sleep 0.1
+  done
+  fail "$* opened no window"
+}
+# Alt+F4 closes the active window, and the main window is active again.
+close_window() {
+  keys alt+F4
+  for _ in $(seq 50); do [ "$(active_window)" = "$window" ] && return; sleep 0.1; done
+  fail "the main window is not active again"
+}
+expect_field() {
+  local shown
+  shown=$(copied_text)
+  [ "$shown" = "$2" ] || fail "$1: the field shows '$shown', expected '$2'"
+}
+expect_fields() {
+  local read
+  read=$(/usr/bin/python3 "$here/accessible_fields.py" brixo) || fail "$1: AT-SPI: $read"
+  [ "$read" = "$2" ] || fail "$1: AT-SPI reads
+$read
+expected
+$2"
+}
+finish() {
+  local code=0
+  for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$brixo_pid" 2>/dev/null && fail "brixo did not end"
+  wait "$brixo_pid" || code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}
+
+main_fields="Vueltas de manivela
+Ratio del carrete
+Diametro de tambor
+Resultado | metros"
+
+echo "-- the help window by its access keys keeps Edit1's selection; Alt+L types nothing into the help text"
+start_brixo "$brixo"
+expect_fields "at start" "$main_fields"
+open_window alt+a s
+expect_fields "help window" "$main_fields
+Sobre Brixo"
+keys alt+l numbersign Return
+help_text=$(copied_text)
+[[ "$help_text" == $'#\nESPAÑOL\n'* ]] || fail "the help text begins '${help_text:0:20}' after Alt+L # Enter"
+close_window
+xdotool type --delay 30 "5"
+expect_field "Edit1 after the help window" "5"
+
+echo "-- the about window: Alt+A Alt+N types nothing into the credits"
+open_window alt+a a
+credits=$(copied_text)
+keys ctrl+End alt+a alt+n
+expect_field "credits after Alt+A Alt+N" "$credits"
+expect_fields "about window" "$main_fields
+Acerca de..."
+close_window
+
+echo "-- a language command keeps Edit2's selection"
+keys Tab
+xdotool type --delay 30 "3,8"
+keys shift+Tab Tab
+keys alt+l e
+xdotool type --delay 30 "4"
+expect_field "Edit2 after Alt+L E" "4"
+
+echo "-- a click on the menu bar keeps Edit3's selection; Alt+Z types nothing"
+keys Tab
+xdotool type --delay 30 "7"
+keys shift+Tab Tab
+xdotool mousemove --window "$window" 120 10 click 1   # opens Lenguaje
+sleep 0.4
+keys Escape Escape                     # closes it, then leaves the menu bar
+xdotool type --delay 30 "9"
+keys alt+z
+expect_field "Edit3 after the menu bar's popup and Alt+Z" "9"
+
+echo "-- accessible names follow the language"
+keys alt+l n
+expect_fields "English" "Laps from crank
+Ratio of spool
+Diameter of the drum
+Result | Meters"
+open_window alt+h h
+expect_fields "English help window" "Laps from crank
+Ratio of spool
+Diameter of the drum
+Result | Meters
+Help Brixo"
+close_window
+open_window alt+h a
+expect_fields "English about window" "Laps from crank
+Ratio of spool
+Diameter of the drum
+Result | Meters
+About Brixo..."
+close_window
+keys alt+e
+finish
+
+echo "-- a program named .hidden reports an error under an empty title"
+cp "$brixo" "$work/.hidden"
+start_brixo "$work/.hidden"
+xdotool type --delay 30 "x"
+keys Tab Tab Tab Tab Return             # Result, with "x" in Edit1
+box=$window
+for _ in $(seq 50); do box=$(active_window); [ -n "$box" ] && [ "$box" != "$window" ] && break; sleep 0.1; done
+[ -n "$box" ] && [ "$box" != "$window" ] || fail "no error box"
+names=$(xprop -id "$box" WM_NAME _NET_WM_NAME | sed 's/ *$//')
+[ "$names" = 'WM_NAME(STRING) =
+_NET_WM_NAME(UTF8_STRING) =' ] || fail "the error box's title: $names"
+keys Return
+keys alt+s
+finish
+echo "PASS"
