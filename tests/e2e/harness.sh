@@ -1,7 +1,7 @@
 # Sourced by the end-to-end scripts: a scratch folder removed at the end with
 # every process started, a failure that says why, a stand-in xdg-open first in
-# PATH that records each launch in $work/launches, a virtual X server, and the
-# program $brixo started on it.
+# PATH that records each launch in $work/launches, a virtual X server (with the
+# openbox window manager if asked), and the program $brixo started on it.
 
 # require_tools TOOL...: skips the test (exit 77) when one is missing.
 require_tools() {
@@ -35,6 +35,19 @@ start_xvfb() {
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$work/display")"
+}
+
+# start_screen WIDTHxHEIGHT: a fresh X server with openbox managing it.
+start_screen() {
+  screen_size=$1
+  start_xvfb "$screen_size"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
 # start_brixo [VARIABLE=value...]: starts $brixo with the stand-in opener and no

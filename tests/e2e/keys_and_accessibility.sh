@@ -9,9 +9,8 @@ set -euo pipefail
 brixo=$1 clipboard_text=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-for tool in Xvfb xdotool xprop openbox dbus-run-session dbus-send; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
-done
+source "$here/harness.sh"
+require_tools Xvfb xdotool xprop openbox dbus-run-session dbus-send
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
 # A private session bus, and a private runtime folder for the accessibility
 # bus's socket, so that runs side by side never share either.
@@ -23,37 +22,15 @@ if [ -z "${BRIXO_E2E_SESSION:-}" ]; then
   exit "$code"
 fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
-cat > "$work/xdg-open" <<'STANDIN'
-#!/bin/sh
-exit 0
-STANDIN
-chmod +x "$work/xdg-open"
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(cat "$work/display")"
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || fail "openbox did not start"
+start_screen 1280x1024
 # The accessibility bus, up before the program looks for it.
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
   fail "no accessibility bus"
 
-# start_brixo PROGRAM: the program's main window gets the focus, Edit1 with its "0" selected.
-start_brixo() {
+# start_focused PROGRAM: the program's main window gets the focus, Edit1 with its "0" selected.
+start_focused() {
   env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$1" 2>"$work/brixo.log" &
   brixo_pid=$!
@@ -127,7 +104,7 @@ Diametro de tambor
 Resultado | metros"
 
 echo "-- the help window by its access keys keeps Edit1's selection; Alt+L types nothing into the help text"
-start_brixo "$brixo"
+start_focused "$brixo"
 expect_fields "at start" "$main_fields"
 open_window alt+a s
 expect_fields "help window" "$main_fields
@@ -192,7 +169,7 @@ finish
 
 echo "-- a program named .hidden reports an error under an empty title"
 cp "$brixo" "$work/.hidden"
-start_brixo "$work/.hidden"
+start_focused "$work/.hidden"
 xdotool type --delay 30 "x"
 keys Tab Tab Tab Tab Return             # Result, with "x" in Edit1
 box=$window

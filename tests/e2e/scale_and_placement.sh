@@ -10,18 +10,6 @@ brixo=$1 measure=$2
 source "$(dirname "$0")/harness.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo xwd xwdtopnm
 
-# start_screen WIDTHxHEIGHT: a fresh X server with openbox managing it.
-start_screen() {
-  screen_size=$1
-  start_xvfb "$screen_size"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
-    sleep 0.1
-  done
-  fail "openbox did not start: $(cat "$work/openbox.log")"
-}
 stop_screen() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
