@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds with warnings as errors and runs every test:
-# the full suite, the core again under ASan+UBSan, and a bounded fuzzing run.
+# the full suite, all of it again under ASan+UBSan, and a bounded fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
