@@ -188,18 +188,23 @@ void LogoTest::damagedJpegDecodesToNothing()
     QVERIFY(DecodeJpeg(bytes).isNull());
 }
 
-// The logo with its frame header claiming another size, and for progressive
-// rows its baseline frame marker turned into a progressive one. libjpeg would
-// allocate the whole claimed picture (gigabytes) before reading a scan of it.
+// The logo with its frame header claiming another size. Progressive rows turn
+// the frame marker into a progressive one and the scan into a valid first
+// (DC-only) progressive scan: libjpeg would then allocate coefficients for the
+// whole claimed picture (gigabytes) before reading any of it.
 void LogoTest::oversizedHeaderDecodesToNothing_data()
 {
     const QByteArray logo = Embedded(brixo::resources::LogoJpeg());
     const QList<Segment> segments = HeaderSegments(logo);
     const qsizetype frame =
         std::find_if(segments.begin(), segments.end(), [](const Segment& s) { return s.marker == 0xC0; })->at;
-    const auto claiming = [&logo, frame](unsigned char marker, int width, int height) {
+    const Segment& scan = segments.last();
+    const qsizetype spectralEnd = scan.at + 4 + scan.payload.size() - 2;  // Ss, Se, then Ah and Al
+    const auto claiming = [&logo, frame, spectralEnd](unsigned char marker, int width, int height) {
         QByteArray jpeg = logo;
         jpeg[frame + 1] = char(marker);
+        if (marker == 0xC2)
+            jpeg[spectralEnd] = 0;
         jpeg[frame + 5] = char(height >> 8);  // marker, length, precision, then height and width
         jpeg[frame + 6] = char(height & 0xFF);
         jpeg[frame + 7] = char(width >> 8);
