@@ -17,9 +17,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (pixels.width <= 0 || pixels.height <= 0 || area > kMaxJpegPixels || pixels.stride < pixels.width * 3
         || pixels.stride % 4 != 0)
         __builtin_trap();
-    unsigned sum = 0;
+    // Every row is readable up to its last pixel (ASan checks each read).
+    volatile unsigned char last = 0;
     for (int y = 0; y < pixels.height; ++y)
-        sum += pixels.rows[static_cast<std::size_t>(y) * pixels.stride + pixels.width * 3 - 1];
+        last = pixels.rows[static_cast<std::size_t>(y) * pixels.stride + pixels.width * 3 - 1];
+    static_cast<void>(last);
     std::free(pixels.rows);
-    return static_cast<int>(sum & 0);
+    return 0;
 }

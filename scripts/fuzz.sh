@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzzers of the core and of the logo decoder with clang and runs
-# each for its share of a bounded time (seconds, default 30). Exits non-zero on any crash, sanitizer report or
-# broken property. Seeds come from fuzz/corpus/; what the run adds stays in
-# build/fuzz/.
+# each for its share of a bounded time (seconds, default 30). Exits non-zero
+# on any crash, sanitizer report or broken property. Seeds come from
+# fuzz/corpus/; what the run adds stays in build/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
