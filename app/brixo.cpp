@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <optional>
 
 #include "app/application_title.h"
 #include "app/create_form.h"
 #include "app/desktop_launcher.h"
+#include "app/graphical_display.h"
 #include "app/report_error.h"
 #include "app/session_end.h"
 #include "brixo/config.h"
@@ -63,7 +65,14 @@ int Brixo(int argc, char** argv)
 {
     // The program reads no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
+    const char* program = argc > 0 && argv[0] ? argv[0] : "brixo";
+    if (!GraphicalDisplayNamed()) {
+        ReportNoGraphicalDisplay(program);
+        return 1;
+    }
+    std::optional<NoDisplayExit> noDisplayExit(std::in_place, program);
     QApplication application(qtArgc, argv);
+    noDisplayExit.reset();
     SetUpApplication(application);
 
     if (!CreateForm(Form1, DesktopLauncher()) || !CreateForm(Form2) || !CreateForm(Form3)) {

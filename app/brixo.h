@@ -1,6 +1,7 @@
 #pragma once
 // The program entry: start-up, the event loop and the end. Exit code 0 after a
-// normal end, 1 when a window cannot be constructed.
+// normal end, 1 when there is no graphical display or a window cannot be
+// constructed.
 class QApplication;
 
 namespace brixo {

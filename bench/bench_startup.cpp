@@ -5,19 +5,17 @@
 // loading, style polish, first glyphs) that the later, warm runs do not.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QPixmap>
 #include <QUrl>
-#include <cstdio>
 #include <cstdlib>
 #include <type_traits>
 
 #include "app/brixo.h"
 #include "app/create_form.h"
+#include "bench/offscreen_benchmarks.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/design_look.h"
 #include "lang/help_text.h"
 #include "ui/site_launcher.h"
 
@@ -29,13 +27,6 @@ struct CountingLauncher final : brixo::SiteLauncher {
 };
 
 CountingLauncher launcher;
-
-// The offscreen platform says so at every show of a window with a fixed size.
-void DropSizeHintNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains(QLatin1String("propagateSizeHints")))
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
 
 void CreateForms()
 {
@@ -116,17 +107,5 @@ BENCHMARK(ComposeHelpText)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(DropSizeHintNotes);
-    // Qt sees only the program's name; the rest are the benchmark's flags.
-    int qtArgc = 1;
-    QApplication application(qtArgc, argv);
-    UseDesignLook(application);
-
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return brixo::bench::RunOffscreenBenchmarks(argc, argv, [] {});
 }

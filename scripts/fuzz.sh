@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Builds the core fuzzers with clang and runs each for its share of a bounded
-# time (seconds, default 30). Exits non-zero on any crash, sanitizer report or
-# broken property. Seeds come from fuzz/corpus/; what the run adds stays in
-# build/fuzz/.
+# Builds the fuzzers of the core and of the logo decoder with clang and runs
+# each for its share of a bounded time (seconds, default 30). Exits non-zero
+# on any crash, sanitizer report or broken property. Seeds come from
+# fuzz/corpus/; what the run adds stays in build/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-30}"
-fuzzers=(text_to_number calculate_meters)
+fuzzers=(text_to_number calculate_meters jpeg_decoder)
 share=$(( seconds / ${#fuzzers[@]} ))
 (( share > 0 )) || share=1
 
@@ -19,8 +19,10 @@ for name in "${fuzzers[@]}"; do
   artifacts="build/fuzz/artifacts/$name"
   mkdir -p "$corpus" "$artifacts"
   log="build/fuzz/$name.log"
+  max_len=512
+  [ "$name" = jpeg_decoder ] && max_len=32768  # the logo seed is 14 kB
   echo "fuzz: $name for ${share}s"
-  if ! "build/fuzz/fuzz/fuzz_$name" -max_total_time="$share" -max_len=512 -timeout=10 \
+  if ! "build/fuzz/fuzz/fuzz_$name" -max_total_time="$share" -max_len="$max_len" -timeout=10 \
       -artifact_prefix="$artifacts/" "$corpus" "fuzz/corpus/$name" >"$log" 2>&1; then
     tail -n 40 "$log" >&2
     echo "fuzz: $name found a problem; input in $artifacts/, log in $log" >&2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds with warnings as errors and runs every test:
-# the full suite, lintian on the optimised package, the core again under ASan+UBSan,
-# the web edition in WebAssembly and headless Chromium, and a bounded fuzzing run.
+# the full suite, lintian on the optimised package, all of it again under
+# ASan+UBSan, the web edition in WebAssembly and headless Chromium, and a
+# bounded fuzzing run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh

@@ -70,17 +70,36 @@ void TLabel::AutoSize()
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::selectionChanged, this, &TEdit::HideSelectionWhileInactive);
 }
 
 void TEdit::SetColour(const QColor& colour)
 {
+    colour_ = colour;
     QPalette colours = palette();
     colours.setColor(QPalette::Base, colour);
     colours.setColor(QPalette::Text, Qt::black);
-    // A selection kept while the window is inactive stays invisible.
-    colours.setColor(QPalette::Inactive, QPalette::Highlight, colour);
-    colours.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     setPalette(colours);
+    HideSelectionWhileInactive();
+}
+
+// A selection kept while the window is inactive stays invisible: drawn in the
+// field's own colours. Only while there is one do the inactive colours differ
+// from the active ones, because Qt repaints a field whose palette groups differ
+// at every activation change of its window (an error report opening and
+// closing), and a field holding megabytes of text takes a second to paint.
+void TEdit::HideSelectionWhileInactive()
+{
+    if (!colour_.isValid())
+        return;
+    QPalette colours = palette();
+    const bool selection = hasSelectedText();
+    colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                     selection ? colour_ : colours.color(QPalette::Active, QPalette::Highlight));
+    colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                     selection ? QColor(Qt::black) : colours.color(QPalette::Active, QPalette::HighlightedText));
+    if (colours != palette())
+        setPalette(colours);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)

@@ -3,6 +3,7 @@
 // designed for where Qt's widgets differ.
 #include <QGroupBox>
 #include <QLabel>
+#include <QColor>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -39,7 +40,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void HideSelectionWhileInactive();
+
     bool hadFocus_ = false;
+    QColor colour_;
 };
 
 // A push button that Enter presses as well as Space when it has the focus (Qt

@@ -80,6 +80,8 @@ private slots:
     void decodedLogoEqualsDjpegFloat();
     void damagedJpegDecodesToNothing_data();
     void damagedJpegDecodesToNothing();
+    void oversizedHeaderDecodesToNothing_data();
+    void oversizedHeaderDecodesToNothing();
 };
 
 void LogoTest::embeddedLogoIsTheSourceFile()
@@ -180,6 +182,49 @@ void LogoTest::damagedJpegDecodesToNothing_data()
 }
 
 void LogoTest::damagedJpegDecodesToNothing()
+{
+    QFETCH(QByteArray, jpeg);
+    const auto bytes = std::span(reinterpret_cast<const unsigned char*>(jpeg.constData()), size_t(jpeg.size()));
+    QVERIFY(DecodeJpeg(bytes).isNull());
+}
+
+// The logo with its frame header claiming another size. Progressive rows turn
+// the frame marker into a progressive one and the scan into a valid first
+// (DC-only) progressive scan: libjpeg would then allocate coefficients for the
+// whole claimed picture (gigabytes) before reading any of it.
+void LogoTest::oversizedHeaderDecodesToNothing_data()
+{
+    const QByteArray logo = Embedded(brixo::resources::LogoJpeg());
+    const QList<Segment> segments = HeaderSegments(logo);
+    const qsizetype frame =
+        std::find_if(segments.begin(), segments.end(), [](const Segment& s) { return s.marker == 0xC0; })->at;
+    const Segment& scan = segments.last();
+    const qsizetype spectralEnd = scan.at + 4 + scan.payload.size() - 2;  // Ss, Se, then Ah and Al
+    const auto claiming = [&logo, frame, spectralEnd](unsigned char marker, int width, int height) {
+        QByteArray jpeg = logo;
+        jpeg[frame + 1] = char(marker);
+        if (marker == 0xC2)
+            jpeg[spectralEnd] = 0;
+        jpeg[frame + 5] = char(height >> 8);  // marker, length, precision, then height and width
+        jpeg[frame + 6] = char(height & 0xFF);
+        jpeg[frame + 7] = char(width >> 8);
+        jpeg[frame + 8] = char(width & 0xFF);
+        return jpeg;
+    };
+    const unsigned char baseline = 0xC0;
+    const unsigned char progressive = 0xC2;
+
+    QTest::addColumn<QByteArray>("jpeg");
+    QTest::newRow("baseline, 65500 wide") << claiming(baseline, 65500, 161);
+    QTest::newRow("baseline, 65500 high") << claiming(baseline, 311, 65500);
+    QTest::newRow("baseline, 65500 × 65500") << claiming(baseline, 65500, 65500);
+    QTest::newRow("progressive, 65535 wide") << claiming(progressive, 65535, 161);
+    QTest::newRow("progressive, 65535 high") << claiming(progressive, 311, 65535);
+    QTest::newRow("progressive, 32768 × 32768") << claiming(progressive, 32768, 32768);
+    QTest::newRow("progressive, 65535 × 65535") << claiming(progressive, 65535, 65535);
+}
+
+void LogoTest::oversizedHeaderDecodesToNothing()
 {
     QFETCH(QByteArray, jpeg);
     const auto bytes = std::span(reinterpret_cast<const unsigned char*>(jpeg.constData()), size_t(jpeg.size()));

@@ -24,6 +24,18 @@ QString Utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+// Counts the paint events a widget receives while it lives.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+    ~PaintCounter() override { widget_->removeEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+    QWidget* widget_;
+    int paints = 0;
+};
 }  // namespace
 
 class MainWindowTest : public QObject {
@@ -217,6 +229,28 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!showsHighlight());
+    }
+
+    // Painting a field costs a second per megabyte of text, and an error
+    // report deactivates the window and activates it again at every Result.
+    // (The focused field repaints its caret; that is Qt's.)
+    void fieldWithoutFocusOrSelectionIsNotRepaintedWhenTheWindowIsDeactivated()
+    {
+        ShowActive();
+        form->Edit2->setText(QStringLiteral("12345"));
+        QCoreApplication::processEvents();
+        QVERIFY(!form->Edit2->hasFocus());
+        PaintCounter edit2(form->Edit2);
+
+        QWidget other;
+        other.setGeometry(form->geometry().translated(form->frameGeometry().width() + 20, 0));
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCoreApplication::processEvents();
+        QCOMPARE(edit2.paints, 0);
     }
 
     void fieldsTakeAnyLengthAndTheResultFieldIsEditable()

@@ -1,0 +1,70 @@
+// Result after a 5 MB paste into a field, in the shown main window under one
+// offscreen application with the design look, as a mouse press does it: the
+// focus moves to the button, the failure is reported in the real error box
+// (accepted as soon as it shows, which deactivates and reactivates the main
+// window), then the window repaints. The paste itself is not timed.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+#include <cstdlib>
+
+#include "app/brixo.h"
+#include "app/create_form.h"
+#include "app/report_error.h"
+#include "bench/offscreen_benchmarks.h"
+#include "ui/Unit1.h"
+#include "ui/controls.h"
+#include "ui/handler_failures.h"
+#include "ui/site_launcher.h"
+
+namespace {
+
+struct NoLauncher final : brixo::SiteLauncher {
+    void Open(const QUrl&) override {}
+};
+
+NoLauncher launcher;
+
+void AcceptTheErrorBoxOnceShown()
+{
+    QTimer::singleShot(0, [] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+}
+
+// Digits overflow the calculation's range, letters are no number: both fail.
+void ResultAfterLargePaste(benchmark::State& state, char content)
+{
+    if (!brixo::CreateForm(Form1, launcher))
+        std::abort();
+    Form1->show();
+    Form1->activateWindow();
+    Form1->Edit1->setFocus();
+    QApplication::clipboard()->setText(QString(5 * 1024 * 1024, QLatin1Char(content)));
+    Form1->Edit1->selectAll();
+    Form1->Edit1->paste();
+    QApplication::processEvents();
+    Form1->Button2->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        AcceptTheErrorBoxOnceShown();
+        Form1->Button2->click();
+        QApplication::processEvents();
+    }
+    brixo::DestroyForms();
+}
+BENCHMARK_CAPTURE(ResultAfterLargePaste, digits, '1')->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(ResultAfterLargePaste, letters, 'x')->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    return brixo::bench::RunOffscreenBenchmarks(argc, argv, [] { brixo::SetFailureReporter(brixo::ReportError); });
+}

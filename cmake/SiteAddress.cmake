@@ -1,0 +1,82 @@
+# Checking and escaping the publisher's web address. It is read the way a URL
+# parser (QUrl, a browser) reads it, so that a value accepted here is one the
+# program can open, and it is escaped for each file it is written into.
+
+# brixo_parse_site_address(ADDRESS HOST_VAR ERROR_VAR): sets HOST_VAR to the
+# host name, and ERROR_VAR to an empty text or to why the address is refused.
+function(brixo_parse_site_address address host_var error_var)
+  set(${host_var} "" PARENT_SCOPE)
+  if(NOT address MATCHES "^https?://([^/?#:@]*)(:([^/?#]*))?([/?#].*)?$")
+    set(${error_var} "is not an absolute http or https address with a host name" PARENT_SCOPE)
+    return()
+  endif()
+  set(host "${CMAKE_MATCH_1}")
+  set(has_port "${CMAKE_MATCH_2}")
+  set(port "${CMAKE_MATCH_3}")
+  set(rest "${CMAKE_MATCH_4}")
+
+  string(LENGTH "${host}" host_length)
+  if(host_length EQUAL 0 OR host_length GREATER 253)
+    set(${error_var} "has a host name of ${host_length} characters (1 to 253)" PARENT_SCOPE)
+    return()
+  endif()
+  string(REPLACE "." ";" labels "${host}")
+  if(host MATCHES "^\\.|\\.\\.|\\.$")
+    set(${error_var} "has an empty label in its host name" PARENT_SCOPE)
+    return()
+  endif()
+  foreach(label IN LISTS labels)
+    string(LENGTH "${label}" label_length)
+    if(label_length GREATER 63)
+      set(${error_var} "has a host name label of ${label_length} characters (at most 63)" PARENT_SCOPE)
+      return()
+    endif()
+    if(NOT label MATCHES "^[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?$")
+      set(${error_var} "has the host name label \"${label}\" (letters, digits and inner hyphens only)"
+        PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+
+  if(has_port)
+    if(NOT port MATCHES "^[0-9][0-9]?[0-9]?[0-9]?[0-9]?$" OR port EQUAL 0 OR port GREATER 65535)
+      set(${error_var} "has the port \"${port}\" (1 to 65535)" PARENT_SCOPE)
+      return()
+    endif()
+  endif()
+
+  if(NOT rest MATCHES "^[-A-Za-z0-9._~!$&'()*+,;=:@/?#%]*$")
+    set(${error_var} "holds a character an address cannot hold unescaped (write it as %XX)" PARENT_SCOPE)
+    return()
+  endif()
+  string(REGEX REPLACE "%[0-9A-Fa-f][0-9A-Fa-f]" "" unescaped "${rest}")
+  if(unescaped MATCHES "%")
+    set(${error_var} "has a % not followed by two hexadecimal digits" PARENT_SCOPE)
+    return()
+  endif()
+  if(rest MATCHES "#.*#")
+    set(${error_var} "has more than one #" PARENT_SCOPE)
+    return()
+  endif()
+  set(${host_var} "${host}" PARENT_SCOPE)
+  set(${error_var} "" PARENT_SCOPE)
+endfunction()
+
+# The text inside "..." of a C++ string literal. Every ? is escaped so that no
+# trigraph (??= and the like) can form.
+function(brixo_cpp_string_text value out_var)
+  string(REPLACE "\\" "\\\\" value "${value}")
+  string(REPLACE "\"" "\\\"" value "${value}")
+  string(REPLACE "?" "\\?" value "${value}")
+  set(${out_var} "${value}" PARENT_SCOPE)
+endfunction()
+
+# Text or attribute content of an XML file.
+function(brixo_xml_text value out_var)
+  string(REPLACE "&" "&amp;" value "${value}")
+  string(REPLACE "<" "&lt;" value "${value}")
+  string(REPLACE ">" "&gt;" value "${value}")
+  string(REPLACE "\"" "&quot;" value "${value}")
+  string(REPLACE "'" "&apos;" value "${value}")
+  set(${out_var} "${value}" PARENT_SCOPE)
+endfunction()
