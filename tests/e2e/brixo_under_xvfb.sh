@@ -20,13 +20,6 @@ copied_field() {
   sleep 0.2
   "$clipboard_text"
 }
-finish() {
-  local code=0
-  for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$brixo_pid" 2>/dev/null && fail "brixo did not end"
-  wait "$brixo_pid" || code=$?
-  [ "$code" -eq 0 ] || fail "exit code $code"
-}
 
 echo "-- type, Result, New, English, Exit through the menu"
 start_brixo

@@ -62,3 +62,12 @@ start_brixo() {
   xdotool windowfocus --sync "$window"
   sleep 0.3
 }
+
+# finish: waits for the program started last to end by itself, with exit code 0.
+finish() {
+  local code=0
+  for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$brixo_pid" 2>/dev/null && fail "brixo did not end"
+  wait "$brixo_pid" || code=$?
+  [ "$code" -eq 0 ] || fail "exit code $code"
+}

@@ -90,13 +90,6 @@ $read
 expected
 $2"
 }
-finish() {
-  local code=0
-  for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$brixo_pid" 2>/dev/null && fail "brixo did not end"
-  wait "$brixo_pid" || code=$?
-  [ "$code" -eq 0 ] || fail "exit code $code"
-}
 
 main_fields="Vueltas de manivela
 Ratio del carrete
