@@ -167,7 +167,8 @@ bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumb
             return false;
         exponent = ReadExponent(digits, negativeExponent);
         char written[16] = {'e'};
-        text += std::string_view(written, std::to_chars(written + 1, written + sizeof written, exponent).ptr);
+        const char* const last = std::to_chars(written + 1, written + sizeof written, exponent).ptr;
+        text += std::string_view(written, static_cast<std::size_t>(last - written));
     }
     return scanner.AtEnd();
 }
