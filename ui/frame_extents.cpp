@@ -1,29 +1,17 @@
 #include "frame_extents.h"
 
-#include <QGuiApplication>
 #include <QWidget>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <xcb/xcb.h>
+
+#include "x11_connection.h"
 
 namespace {
 
-xcb_connection_t* Connection()
-{
-    const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
 {
-    static const xcb_atom_t atom = [connection] {
-        constexpr char kName[] = "_NET_FRAME_EXTENTS";
-        const auto cookie = xcb_intern_atom(connection, 0, sizeof kName - 1, kName);
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }();
+    static const xcb_atom_t atom = InternAtom(connection, "_NET_FRAME_EXTENTS");
     return atom;
 }
 
@@ -31,7 +19,7 @@ xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
 
 std::optional<QMargins> FrameExtents(const QWidget* window)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection || !window->testAttribute(Qt::WA_WState_Created))
         return std::nullopt;
     const xcb_atom_t atom = FrameExtentsAtom(connection);
@@ -54,6 +42,6 @@ bool IsFrameExtentsChange(const QByteArray& eventType, const void* message)
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     return connection && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == FrameExtentsAtom(connection);
 }
