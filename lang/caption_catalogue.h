@@ -1,5 +1,7 @@
 #pragma once
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 #include "caption_set.h"
 
@@ -9,6 +11,13 @@ namespace brixo {
 enum class Language { Espanol, English, Italiano, Portugues, Francais, Deutsch, Valencia };
 
 extern const std::array<CaptionSet, 7> CaptionCatalogue;
+
+// The language's tag as a document names its language ("es", "en"...).
+inline std::string_view LanguageTag(Language language)
+{
+    constexpr std::string_view tags[] = {"es", "en", "it", "pt", "fr", "de", "ca"};
+    return tags[static_cast<std::size_t>(language)];
+}
 
 inline const CaptionSet& Captions(Language language)
 {

@@ -2,6 +2,16 @@
 
 namespace brixo {
 
+std::string_view DesignName(CaptionSlot slot)
+{
+    static constexpr std::array<std::string_view, CaptionSlotCount> names = {
+        "Form1",  "Form2",  "Form3",   "Nuevo1",    "Ayuda1", "Salir1",  "SobreBrixo1",
+        "Acercade1", "GroupBox1", "Label2", "Label3", "Label5", "Button2", "Label15",
+        "GroupBox3", "Label7", "Label8", "Label10", "Button3", "Label4",
+    };
+    return names[static_cast<std::size_t>(slot)];
+}
+
 std::string ComposedTitle(std::string_view titleText, std::string_view host)
 {
     std::string title(titleText);
@@ -11,34 +21,32 @@ std::string ComposedTitle(std::string_view titleText, std::string_view host)
     return title;
 }
 
-std::array<CaptionWrite, 20> CaptionWrites(const CaptionSet& set, std::string_view host)
+std::array<CaptionWrite, CaptionSlotCount> CaptionWrites(const CaptionSet& set, std::string_view host)
 {
     const std::string title = ComposedTitle(set.TitleText, host);
-    using enum CaptionTarget;
-    auto write = [](std::string_view name, CaptionTarget target, std::string_view text) {
-        return CaptionWrite{name, target, std::string(text)};
-    };
+    using enum CaptionSlot;
+    auto write = [](CaptionSlot slot, std::string_view text) { return CaptionWrite{slot, std::string(text)}; };
     return {
-        write("Form1", WindowTitle, title),
-        write("Form2", WindowTitle, title),
-        write("Form3", WindowTitle, title),
-        write("Nuevo1", MenuItem, set.NewItem),
-        write("Ayuda1", MenuItem, set.HelpMenu),
-        write("Salir1", MenuItem, set.ExitItem),
-        write("SobreBrixo1", MenuItem, set.HelpItem),
-        write("Acercade1", MenuItem, set.AboutItem),
-        write("GroupBox1", Control, set.TurnsGroup),
-        write("Label2", Control, set.TurnsLabel),
-        write("Label3", Control, set.RatioLabel),
-        write("Label5", Control, set.DiameterLabel),
-        write("Button2", Control, set.ResultButton),
-        write("Label15", Control, set.MetresLabel),
-        write("GroupBox3", Control, set.ExampleGroup),
-        write("Label7", Control, set.TurnsLabel),
-        write("Label8", Control, set.RatioLabel),
-        write("Label10", Control, set.DiameterLabel),
-        write("Button3", Control, set.ResultButton),
-        write("Label4", Control, set.MetresLabel),
+        write(MainWindowTitle, title),
+        write(HelpWindowTitle, title),
+        write(AboutWindowTitle, title),
+        write(NewCommand, set.NewItem),
+        write(HelpMenu, set.HelpMenu),
+        write(ExitCommand, set.ExitItem),
+        write(HelpCommand, set.HelpItem),
+        write(AboutCommand, set.AboutItem),
+        write(TurnsPanel, set.TurnsGroup),
+        write(TurnsLabel, set.TurnsLabel),
+        write(RatioLabel, set.RatioLabel),
+        write(DiameterLabel, set.DiameterLabel),
+        write(ResultButton, set.ResultButton),
+        write(MetresLabel, set.MetresLabel),
+        write(ExamplePanel, set.ExampleGroup),
+        write(ExampleTurnsLabel, set.TurnsLabel),
+        write(ExampleRatioLabel, set.RatioLabel),
+        write(ExampleDiameterLabel, set.DiameterLabel),
+        write(ExampleResultButton, set.ResultButton),
+        write(ExampleMetresLabel, set.MetresLabel),
     };
 }
 

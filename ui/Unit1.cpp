@@ -67,18 +67,19 @@ QObject* TForm1::CaptionTarget(const QString& name) const
 void TForm1::ApplyCaptionSet(const brixo::CaptionSet& captions)
 {
     for (const brixo::CaptionWrite& write : brixo::CaptionWrites(captions, brixo::PublisherSiteHost)) {
-        QObject* target = CaptionTarget(FromUtf8(write.name));
+        QObject* target = CaptionTarget(FromUtf8(brixo::DesignName(write.slot)));
         const QString text = FromUtf8(write.text);
-        switch (write.target) {
-        case brixo::CaptionTarget::WindowTitle:
+        const auto slot = static_cast<int>(write.slot);
+        switch (slot <= 2 ? 0 : slot <= 7 ? 1 : 2) {
+        case 0:
             if (auto* window = qobject_cast<QWidget*>(target))
                 window->setWindowTitle(text);
             break;
-        case brixo::CaptionTarget::MenuItem:
+        case 1:
             if (auto* item = qobject_cast<QAction*>(target))
                 SetMenuCaption(item, text);
             break;
-        case brixo::CaptionTarget::Control:
+        default:
             if (auto* control = qobject_cast<QWidget*>(target))
                 SetControlCaption(control, text);
             break;

@@ -46,8 +46,9 @@ val CaptionWrites(int language)
     for (const brixo::CaptionWrite& write :
          brixo::CaptionWrites(brixo::CaptionCatalogue[static_cast<std::size_t>(language)], brixo::PublisherSiteHost)) {
         val row = val::object();
-        row.set("name", std::string(write.name));
-        row.set("kind", std::string(kinds[static_cast<int>(write.target)]));
+        const auto slot = static_cast<int>(write.slot);
+        row.set("name", std::string(brixo::DesignName(write.slot)));
+        row.set("kind", std::string(kinds[slot <= 2 ? 0 : slot <= 7 ? 1 : 2]));
         row.set("text", write.text);
         writes.call<void>("push", row);
     }
