@@ -6,20 +6,16 @@
 #include <optional>
 
 #include "app/application_title.h"
-#include "app/create_form.h"
 #include "app/desktop_launcher.h"
 #include "app/graphical_display.h"
 #include "app/report_error.h"
 #include "app/session_end.h"
+#include "app/windows.h"
 #include "brixo/config.h"
 #include "resources/embedded.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/accessible_texts.h"
 #include "ui/design_look.h"
 #include "ui/handler_failures.h"
-#include "ui/memo.h"
+#include "ui/main_window.h"
 #include "ui/utf8_text.h"
 
 namespace brixo {
@@ -33,22 +29,7 @@ QIcon WindowIcon()
     return QIcon(picture);
 }
 
-// Assistive technology announces the help text and the credits by the
-// captions of the commands that open them.
-void NameTextsByTheirCommands()
-{
-    LendCaption(Form1->SobreBrixo1, Form2->Memo1, AccessibleText::Name);
-    LendCaption(Form1->Acercade1, Form3->Memo1, AccessibleText::Name);
-}
-
 }  // namespace
-
-void DestroyForms()
-{
-    delete std::exchange(Form3, nullptr);
-    delete std::exchange(Form2, nullptr);
-    delete std::exchange(Form1, nullptr);
-}
 
 void SetUpApplication(QApplication& application)
 {
@@ -75,15 +56,14 @@ int Brixo(int argc, char** argv)
     noDisplayExit.reset();
     SetUpApplication(application);
 
-    if (!CreateForm(Form1, DesktopLauncher()) || !CreateForm(Form2) || !CreateForm(Form3)) {
-        DestroyForms();
+    Windows windows;
+    if (!windows.Create(DesktopLauncher()))
         return 1;
-    }
-    NameTextsByTheirCommands();
-    QObject::connect(Form1, &TForm1::Closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
-    Form1->show();
+    QObject::connect(&windows.Main(), &MainWindow::Closed, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    windows.Main().show();
     const int exitCode = QApplication::exec();
-    DestroyForms();
+    windows.Destroy();
     return exitCode;
 }
 

@@ -13,8 +13,4 @@ int Brixo(int argc, char** argv);
 // end of the session.
 void SetUpApplication(QApplication& application);
 
-// Hides and destroys the windows in the reverse order of their creation, Form3,
-// Form2, Form1, without running any of their handlers.
-void DestroyForms();
-
 }  // namespace brixo

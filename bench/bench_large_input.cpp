@@ -14,10 +14,10 @@
 #include <cstdlib>
 
 #include "app/brixo.h"
-#include "app/create_form.h"
+#include "app/windows.h"
 #include "app/report_error.h"
 #include "bench/offscreen_benchmarks.h"
-#include "ui/Unit1.h"
+#include "ui/main_window.h"
 #include "ui/controls.h"
 #include "ui/handler_failures.h"
 #include "ui/site_launcher.h"
@@ -41,23 +41,24 @@ void AcceptTheErrorBoxOnceShown()
 // Digits overflow the calculation's range, letters are no number: both fail.
 void ResultAfterLargePaste(benchmark::State& state, char content)
 {
-    if (!brixo::CreateForm(Form1, launcher))
+    brixo::Windows windows;
+    if (!windows.Create(launcher))
         std::abort();
-    Form1->show();
-    Form1->activateWindow();
-    Form1->Edit1->setFocus();
+    MainWindow& window = windows.Main();
+    window.show();
+    window.activateWindow();
+    window.turnsField->setFocus();
     QApplication::clipboard()->setText(QString(5 * 1024 * 1024, QLatin1Char(content)));
-    Form1->Edit1->selectAll();
-    Form1->Edit1->paste();
+    window.turnsField->selectAll();
+    window.turnsField->paste();
     QApplication::processEvents();
-    Form1->Button2->setFocus(Qt::MouseFocusReason);
+    window.resultButton->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     for (auto _ : state) {
         AcceptTheErrorBoxOnceShown();
-        Form1->Button2->click();
+        window.resultButton->click();
         QApplication::processEvents();
     }
-    brixo::DestroyForms();
 }
 BENCHMARK_CAPTURE(ResultAfterLargePaste, digits, '1')->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_CAPTURE(ResultAfterLargePaste, letters, 'x')->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -11,11 +11,11 @@
 #include <type_traits>
 
 #include "app/brixo.h"
-#include "app/create_form.h"
+#include "app/windows.h"
 #include "bench/offscreen_benchmarks.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 #include "lang/help_text.h"
 #include "ui/site_launcher.h"
 
@@ -27,26 +27,27 @@ struct CountingLauncher final : brixo::SiteLauncher {
 };
 
 CountingLauncher launcher;
+brixo::Windows windows;
 
-void CreateForms()
+void CreateTheWindows()
 {
-    if (!brixo::CreateForm(Form1, launcher) || !brixo::CreateForm(Form2) || !brixo::CreateForm(Form3))
+    if (!windows.Create(launcher))
         std::abort();
 }
 
 void ShowAndPaintMainWindow()
 {
-    Form1->show();
-    benchmark::DoNotOptimize(Form1->grab());
+    windows.Main().show();
+    benchmark::DoNotOptimize(windows.Main().grab());
 }
 
 void StartUpCold(benchmark::State& state)
 {
     for (auto _ : state) {
-        CreateForms();
+        CreateTheWindows();
         ShowAndPaintMainWindow();
         state.PauseTiming();
-        brixo::DestroyForms();
+        windows.Destroy();
         state.ResumeTiming();
     }
 }
@@ -55,9 +56,9 @@ BENCHMARK(StartUpCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 void CreateWindows(benchmark::State& state)
 {
     for (auto _ : state) {
-        CreateForms();
+        CreateTheWindows();
         state.PauseTiming();
-        brixo::DestroyForms();
+        windows.Destroy();
         state.ResumeTiming();
     }
 }
@@ -67,34 +68,34 @@ void FirstShowAndPaintOfTheMainWindow(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        CreateForms();
+        CreateTheWindows();
         state.ResumeTiming();
         ShowAndPaintMainWindow();
         state.PauseTiming();
-        brixo::DestroyForms();
+        windows.Destroy();
         state.ResumeTiming();
     }
 }
 BENCHMARK(FirstShowAndPaintOfTheMainWindow)->Unit(benchmark::kMillisecond);
 
 // Where the creation time goes, window by window.
-template <class Form>
+template <class Window>
 void CreateOneWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        Form* form = nullptr;
-        if constexpr (std::is_same_v<Form, TForm1>)
-            form = new TForm1(launcher);
+        Window* window = nullptr;
+        if constexpr (std::is_same_v<Window, MainWindow>)
+            window = new MainWindow(launcher);
         else
-            form = new Form;
+            window = new Window;
         state.PauseTiming();
-        delete form;
+        delete window;
         state.ResumeTiming();
     }
 }
-BENCHMARK_TEMPLATE(CreateOneWindow, TForm1)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(CreateOneWindow, TForm2)->Unit(benchmark::kMicrosecond);
-BENCHMARK_TEMPLATE(CreateOneWindow, TForm3)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CreateOneWindow, MainWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CreateOneWindow, HelpWindow)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(CreateOneWindow, AboutWindow)->Unit(benchmark::kMicrosecond);
 
 void ComposeHelpText(benchmark::State& state)
 {

@@ -130,6 +130,9 @@ inline constexpr std::array<CaptionLoan, 5> MainWindowCaptionLoans = {{
     {Control::MetresLabel, Control::ResultField, Lent::Description},
 }};
 
+// The menu bar that holds the menu's top level.
+inline constexpr std::string_view MenuBarDesignName = "MainMenu1";
+
 // The menu, in order. A language command's row carries its language.
 enum class MenuItem {
     New,

@@ -3,7 +3,7 @@
 namespace brixo {
 
 // Texts stand exactly as the program has always shown them, spelling included.
-const std::array<CaptionSet, 7> CaptionCatalogue = {{
+const std::array<CaptionSet, LanguageCount> CaptionCatalogue = {{
     {   // Español
         .TitleText = "BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA",
         .NewItem = "Nuevo", .HelpMenu = "Ayuda", .ExitItem = "Salir",

@@ -9,8 +9,9 @@ namespace brixo {
 
 // Rows in the order of the language submenu.
 enum class Language { Espanol, English, Italiano, Portugues, Francais, Deutsch, Valencia };
+inline constexpr std::size_t LanguageCount = 7;
 
-extern const std::array<CaptionSet, 7> CaptionCatalogue;
+extern const std::array<CaptionSet, LanguageCount> CaptionCatalogue;
 
 // The language's tag as a document names its language ("es", "en"...).
 inline std::string_view LanguageTag(Language language)

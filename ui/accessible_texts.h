@@ -2,16 +2,25 @@
 // Fields announced by someone else's caption: assistive technology reads a
 // field's accessible name and description, which here are the captions of a
 // label, a button or a menu item, kept current as the language changes them.
+#include <QObject>
+#include <QString>
+
 class QAction;
-class QString;
 class QWidget;
 
 enum class AccessibleText { Name, Description };
 
-// The control's caption, now and after every SetControlCaption.
-void LendCaption(QWidget* control, QWidget* field, AccessibleText text);
+void PutAccessibleText(QWidget* field, AccessibleText text, const QString& caption);
+
+// The caption of a control with an observable caption (Caption() and
+// captionChanged), now and after every change.
+template <class Control>
+void LendCaption(Control* control, QWidget* field, AccessibleText text)
+{
+    PutAccessibleText(field, text, control->Caption());
+    QObject::connect(control, &Control::captionChanged, field,
+                     [field, text](const QString& caption) { PutAccessibleText(field, text, caption); });
+}
+
 // The menu item's caption, now and after every SetMenuCaption.
 void LendCaption(QAction* item, QWidget* field, AccessibleText text);
-
-// SetControlCaption hands each new caption to the fields it is lent to.
-void PassOnCaption(const QWidget* control, const QString& caption);

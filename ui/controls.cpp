@@ -9,7 +9,6 @@
 #include <QStyleOptionFrame>
 #include <limits>
 
-#include "accessible_texts.h"
 #include "typing_keys.h"
 
 namespace {
@@ -39,7 +38,7 @@ QString FromMnemonicText(const QString& text)
 }
 }  // namespace
 
-TLabel::TLabel(QWidget* parent) : QLabel(parent)
+AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -47,33 +46,34 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent)
     AutoSize();
 }
 
-void TLabel::SetCaption(const QString& caption)
+void AutoSizeLabel::SetCaption(const QString& caption)
 {
     setText(caption);
     AutoSize();
+    emit captionChanged(caption);
 }
 
-void TLabel::changeEvent(QEvent* event)
+void AutoSizeLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         AutoSize();
 }
 
-void TLabel::AutoSize()
+void AutoSizeLabel::AutoSize()
 {
     const QFontMetrics metrics(font());
     const QString measured = text().isEmpty() ? QStringLiteral(" ") : text();
     resize(metrics.horizontalAdvance(measured), metrics.height());
 }
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+EditField::EditField(QWidget* parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::selectionChanged, this, &TEdit::HideSelectionWhileInactive);
+    connect(this, &QLineEdit::selectionChanged, this, &EditField::HideSelectionWhileInactive);
 }
 
-void TEdit::SetColour(const QColor& colour)
+void EditField::SetColour(const QColor& colour)
 {
     colour_ = colour;
     QPalette colours = palette();
@@ -88,7 +88,7 @@ void TEdit::SetColour(const QColor& colour)
 // from the active ones, because Qt repaints a field whose palette groups differ
 // at every activation change of its window (an error report opening and
 // closing), and a field holding megabytes of text takes a second to paint.
-void TEdit::HideSelectionWhileInactive()
+void EditField::HideSelectionWhileInactive()
 {
     if (!colour_.isValid())
         return;
@@ -102,7 +102,7 @@ void TEdit::HideSelectionWhileInactive()
         setPalette(colours);
 }
 
-void TEdit::focusInEvent(QFocusEvent* event)
+void EditField::focusInEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
     const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
@@ -114,7 +114,7 @@ void TEdit::focusInEvent(QFocusEvent* event)
         selectAll();
 }
 
-void TEdit::focusOutEvent(QFocusEvent* event)
+void EditField::focusOutEvent(QFocusEvent* event)
 {
     // Qt drops the selection when the menu bar takes the keyboard (Alt, or an
     // access key); the text typed after a menu command must still replace it,
@@ -127,7 +127,7 @@ void TEdit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
 }
 
-void TEdit::keyPressEvent(QKeyEvent* event)
+void EditField::keyPressEvent(QKeyEvent* event)
 {
     if (IsCommandChord(*event)) {
         event->ignore();
@@ -144,12 +144,23 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
-TButton::TButton(QWidget* parent) : QPushButton(parent)
+PushButton::PushButton(QWidget* parent) : QPushButton(parent)
 {
     setAutoDefault(false);
 }
 
-void TButton::keyPressEvent(QKeyEvent* event)
+QString PushButton::Caption() const
+{
+    return FromMnemonicText(text());
+}
+
+void PushButton::SetCaption(const QString& caption)
+{
+    setText(WithoutMnemonic(caption));
+    emit captionChanged(caption);
+}
+
+void PushButton::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -159,12 +170,23 @@ void TButton::keyPressEvent(QKeyEvent* event)
     QPushButton::keyPressEvent(event);
 }
 
-TGroupBox::TGroupBox(QWidget* parent) : QGroupBox(parent)
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent)
 {
     setFocusPolicy(Qt::NoFocus);
 }
 
-void TGroupBox::paintEvent(QPaintEvent* /*event*/)
+QString GroupBox::Caption() const
+{
+    return FromMnemonicText(title());
+}
+
+void GroupBox::SetCaption(const QString& caption)
+{
+    setTitle(WithoutMnemonic(caption));
+    emit captionChanged(caption);
+}
+
+void GroupBox::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter painter(this);
     const QFontMetrics metrics(font());
@@ -178,7 +200,7 @@ void TGroupBox::paintEvent(QPaintEvent* /*event*/)
     frame.midLineWidth = 0;
     style()->drawPrimitive(QStyle::PE_FrameGroupBox, &frame, &painter, this);
 
-    const QString caption = ControlCaption(this);
+    const QString caption = Caption();
     if (caption.isEmpty())
         return;
     const QRect captionRect(kGroupCaptionLeft, 0, metrics.horizontalAdvance(caption), lineHeight);
@@ -189,24 +211,13 @@ void TGroupBox::paintEvent(QPaintEvent* /*event*/)
     painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }
 
-void SetControlCaption(QWidget* control, const QString& caption)
-{
-    if (auto* label = qobject_cast<TLabel*>(control))
-        label->SetCaption(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(WithoutMnemonic(caption));
-    else if (auto* group = qobject_cast<QGroupBox*>(control))
-        group->setTitle(WithoutMnemonic(caption));
-    PassOnCaption(control, caption);
-}
-
 QString ControlCaption(const QWidget* control)
 {
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return FromMnemonicText(button->text());
-    if (auto* group = qobject_cast<const QGroupBox*>(control))
-        return FromMnemonicText(group->title());
+    if (auto* label = qobject_cast<const AutoSizeLabel*>(control))
+        return label->Caption();
+    if (auto* button = qobject_cast<const PushButton*>(control))
+        return button->Caption();
+    if (auto* group = qobject_cast<const GroupBox*>(control))
+        return group->Caption();
     return {};
 }

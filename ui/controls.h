@@ -1,6 +1,7 @@
 #pragma once
 // The control kinds of the design tables, with the behaviour the windows were
-// designed for where Qt's widgets differ.
+// designed for where Qt's widgets differ. A label, a push button and a group box
+// have a caption: an observable property, as a menu item's is.
 #include <QGroupBox>
 #include <QLabel>
 #include <QColor>
@@ -9,11 +10,15 @@
 
 // One line of left-aligned text that sizes itself to its text and keeps its
 // left edge; an empty label measures as one blank.
-class TLabel : public QLabel {
+class AutoSizeLabel : public QLabel {
     Q_OBJECT
 public:
-    explicit TLabel(QWidget* parent);
+    explicit AutoSizeLabel(QWidget* parent);
+    QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
+
+signals:
+    void captionChanged(const QString& caption);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -27,10 +32,10 @@ private:
 // caret where it was clicked; the selection is not shown without the focus, and
 // the menu bar taking the keyboard keeps it. A chord with Alt or Ctrl other
 // than an editing shortcut types nothing.
-class TEdit : public QLineEdit {
+class EditField : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TEdit(QWidget* parent);
+    explicit EditField(QWidget* parent);
     // Background of the field; text stays in the window-text colour.
     void SetColour(const QColor& colour);
 
@@ -48,10 +53,16 @@ private:
 
 // A push button that Enter presses as well as Space when it has the focus (Qt
 // leaves Enter to default buttons, and no button here is a default button).
-class TButton : public QPushButton {
+class PushButton : public QPushButton {
     Q_OBJECT
 public:
-    explicit TButton(QWidget* parent);
+    explicit PushButton(QWidget* parent);
+    // "&" is shown as it is.
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+
+signals:
+    void captionChanged(const QString& caption);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -60,16 +71,20 @@ protected:
 // An etched frame whose top line runs half a text line less one below the top
 // edge, with the caption 8 pixels in from the left over that line, on the box's
 // own colour. Children are placed from the outer top-left corner.
-class TGroupBox : public QGroupBox {
+class GroupBox : public QGroupBox {
     Q_OBJECT
 public:
-    explicit TGroupBox(QWidget* parent);
+    explicit GroupBox(QWidget* parent);
+    // "&" is shown as it is.
+    QString Caption() const;
+    void SetCaption(const QString& caption);
+
+signals:
+    void captionChanged(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// Caption of a label, button or group box; "&" is shown as it is. A new caption
-// also reaches the fields it is lent to (LendCaption).
-void SetControlCaption(QWidget* control, const QString& caption);
+// The caption of any of the kinds above; empty for another widget.
 QString ControlCaption(const QWidget* control);

@@ -10,21 +10,20 @@
 
 #include "app/application_title.h"
 #include "app/brixo.h"
-#include "app/create_form.h"
+#include "app/create_window.h"
+#include "app/windows.h"
 #include "app/report_error.h"
 #include "tests/support/window_test_support.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/main_window.h"
 #include "ui/handler_failures.h"
 
 namespace {
-struct FormThatCannotBeBuilt : QWidget {
-    FormThatCannotBeBuilt() { throw brixo::EInvalidOp(); }
+struct WindowThatCannotBeBuilt : QWidget {
+    WindowThatCannotBeBuilt() { throw brixo::EInvalidOp(); }
 };
 
-struct FormWhoseCreateHandlerFails : QWidget {
-    void DoCreate() { brixo::RunReportingFailures([] { throw std::runtime_error("no native window"); }); }
+struct WindowWhoseCreateHandlerFails : QWidget {
+    void RunCreateHandler() { brixo::RunReportingFailures([] { throw std::runtime_error("no native window"); }); }
 };
 }  // namespace
 
@@ -140,9 +139,9 @@ private slots:
     void failedConstructionStopsStartUpWithTheApplicationErrorBox()
     {
         RecordedBoxes boxes;
-        FormThatCannotBeBuilt* form = nullptr;
-        QVERIFY(!brixo::CreateForm(form));
-        QVERIFY(!form);
+        std::unique_ptr<WindowThatCannotBeBuilt> window;
+        QVERIFY(!brixo::CreateWindow(window));
+        QVERIFY(!window);
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].caption, QStringLiteral("Application Error"));
         const QString expected = QStringLiteral("Exception EInvalidOp in module application_test at ");
@@ -153,10 +152,10 @@ private slots:
     void failedCreateHandlerIsReportedAndStartUpGoesOn()
     {
         RecordedBoxes boxes;
-        FormWhoseCreateHandlerFails* form = nullptr;
-        QVERIFY(brixo::CreateForm(form));
-        QVERIFY(form);
-        delete form;
+        std::unique_ptr<WindowWhoseCreateHandlerFails> window;
+        QVERIFY(brixo::CreateWindow(window));
+        QVERIFY(window);
+        window.reset();
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].caption, QStringLiteral("Tool"));
         QCOMPARE(boxes.shown[0].text, QStringLiteral("no native window."));
@@ -165,21 +164,21 @@ private slots:
     void startUpOpensTheAddressOnceBeforeShowingAndTheEndDestroysInReverse()
     {
         CountingLauncher launcher;
-        QVERIFY(brixo::CreateForm(Form1, launcher));
+        brixo::Windows windows;
+        QVERIFY(windows.Create(launcher));
         QCOMPARE(launcher.opened.size(), 1);
-        QVERIFY(!Form1->isVisible());
-        QVERIFY(brixo::CreateForm(Form2));
-        QVERIFY(brixo::CreateForm(Form3));
-        QCOMPARE(launcher.opened.size(), 1);
+        QVERIFY(!windows.Main().isVisible());
+        QCOMPARE(windows.Main().CaptionTarget(brixo::CaptionSlot::HelpWindowTitle), &windows.Help());
+        QCOMPARE(windows.Main().CaptionTarget(brixo::CaptionSlot::AboutWindowTitle), &windows.About());
 
         QStringList destroyed;
-        for (QObject* form : {static_cast<QObject*>(Form1), static_cast<QObject*>(Form2), static_cast<QObject*>(Form3)})
-            connect(form, &QObject::destroyed, this, [&destroyed, name = form->objectName()] { destroyed << name; });
-        Form1->show();
-        brixo::DestroyForms();
+        for (QObject* window : {static_cast<QObject*>(&windows.Main()), static_cast<QObject*>(&windows.Help()),
+                                static_cast<QObject*>(&windows.About())})
+            connect(window, &QObject::destroyed, this, [&destroyed, name = window->objectName()] { destroyed << name; });
+        windows.Main().show();
+        windows.Destroy();
         QCOMPARE(destroyed, QStringList({"Form3", "Form2", "Form1"}));
         QCOMPARE(launcher.opened.size(), 1);
-        QVERIFY(!Form1 && !Form2 && !Form3);
     }
 
     // Last: it also installs the session-end signal handlers on the test.

@@ -24,22 +24,22 @@ copied_field() {
 echo "-- type, Result, New, English, Exit through the menu"
 start_brixo
 wait_for_launches 1
-# Edit1 has the focus with its "0" selected: typing replaces it.
+# The turns field has the focus with its "0" selected: typing replaces it.
 xdotool type --delay 30 "155"
 typed=$(copied_field)
-[ "$typed" = "155" ] || fail "Edit1 shows '$typed' after typing 155 into it"
+[ "$typed" = "155" ] || fail "the turns field shows '$typed' after typing 155 into it"
 xdotool key Tab; xdotool type --delay 30 "3.8"
 xdotool key Tab; xdotool type --delay 30 "7"
 xdotool key Return                      # Enter in a field presses nothing
-xdotool key Tab Tab Return              # Edit4, Button2, and Enter presses it
+xdotool key Tab Tab Return              # the result field, the Result button, and Enter presses it
 sleep 0.3
-xdotool key shift+Tab                   # back into Edit4
+xdotool key shift+Tab                   # back into the result field
 result=$(copied_field)
-[ "$result" = "129.4622" ] || fail "Edit4 shows '$result' after Result"
+[ "$result" = "129.4622" ] || fail "the result field shows '$result' after Result"
 xdotool key alt+n                       # New
 sleep 0.3
 result=$(copied_field)
-[ "$result" = "0" ] || fail "Edit4 shows '$result' after New"
+[ "$result" = "0" ] || fail "the result field shows '$result' after New"
 [ "$(launches)" -eq 1 ] || fail "launches before closing: $(cat "$work/launches")"
 xdotool key alt+l; sleep 0.3; xdotool key n   # Lenguaje > English, by its access keys
 sleep 0.3

@@ -29,7 +29,7 @@ start_screen 1280x1024
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
   fail "no accessibility bus"
 
-# start_focused PROGRAM: the program's main window gets the focus, Edit1 with its "0" selected.
+# start_focused PROGRAM: the program's main window gets the focus, the turns field with its "0" selected.
 start_focused() {
   env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" \
     QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$1" 2>"$work/brixo.log" &
@@ -96,7 +96,7 @@ Ratio del carrete
 Diametro de tambor
 Resultado | metros"
 
-echo "-- the help window by its access keys keeps Edit1's selection; Alt+L types nothing into the help text"
+echo "-- the help window by its access keys keeps the turns field's selection; Alt+L types nothing into the help text"
 start_focused "$brixo"
 expect_fields "at start" "$main_fields"
 open_window alt+a s
@@ -107,7 +107,7 @@ help_text=$(copied_text)
 [[ "$help_text" == $'#\nESPAÑOL\n'* ]] || fail "the help text begins '${help_text:0:20}' after Alt+L # Enter"
 close_window
 xdotool type --delay 30 "5"
-expect_field "Edit1 after the help window" "5"
+expect_field "the turns field after the help window" "5"
 
 echo "-- the about window: Alt+A Alt+N types nothing into the credits"
 open_window alt+a a
@@ -118,15 +118,15 @@ expect_fields "about window" "$main_fields
 Acerca de..."
 close_window
 
-echo "-- a language command keeps Edit2's selection"
+echo "-- a language command keeps the ratio field's selection"
 keys Tab
 xdotool type --delay 30 "3,8"
 keys shift+Tab Tab
 keys alt+l e
 xdotool type --delay 30 "4"
-expect_field "Edit2 after Alt+L E" "4"
+expect_field "the ratio field after Alt+L E" "4"
 
-echo "-- a click on the menu bar keeps Edit3's selection; Alt+Z types nothing"
+echo "-- a click on the menu bar keeps the diameter field's selection; Alt+Z types nothing"
 keys Tab
 xdotool type --delay 30 "7"
 keys shift+Tab Tab
@@ -135,7 +135,7 @@ sleep 0.4
 keys Escape Escape                     # closes it, then leaves the menu bar
 xdotool type --delay 30 "9"
 keys alt+z
-expect_field "Edit3 after the menu bar's popup and Alt+Z" "9"
+expect_field "the diameter field after the menu bar's popup and Alt+Z" "9"
 
 echo "-- accessible names follow the language"
 keys alt+l n
@@ -164,7 +164,7 @@ echo "-- a program named .hidden reports an error under an empty title"
 cp "$brixo" "$work/.hidden"
 start_focused "$work/.hidden"
 xdotool type --delay 30 "x"
-keys Tab Tab Tab Tab Return             # Result, with "x" in Edit1
+keys Tab Tab Tab Tab Return             # Result, with "x" in the turns field
 box=$window
 for _ in $(seq 50); do box=$(active_window); [ -n "$box" ] && [ "$box" != "$window" ] && break; sleep 0.1; done
 [ -n "$box" ] && [ "$box" != "$window" ] || fail "no error box"

@@ -133,11 +133,11 @@ for scale in 1 1.5 2; do
   # The main window's client area lies under the menu bar, at its foot.
   client_top=$(awk -v h="$main_height" -v s="$scale" 'BEGIN { printf "%d", h / s - 169 }')
   declare -A text=(
-    [Label2]=$(ink "main-$scale" "$scale" 8 $((client_top + 16)) 232 20)
-    [Brixo]=$(ink "about-$scale" "$scale" 8 0 40 14)
-    [help]=$(ink "help-$scale" "$scale" 2 2 200 24)
+    [turnsLabel]=$(ink "main-$scale" "$scale" 8 $((client_top + 16)) 232 20)
+    [aboutPanel]=$(ink "about-$scale" "$scale" 8 0 40 14)
+    [helpText]=$(ink "help-$scale" "$scale" 2 2 200 24)
   )
-  for caption in Label2 Brixo help; do
+  for caption in turnsLabel aboutPanel helpText; do
     read -r width height columns _ <<<"${text[$caption]}"
     echo "   scale $scale, $caption: ink ${width}x$height, $columns columns"
     if [ "$scale" = 1 ]; then at_one[$caption]="$width $height $columns"; continue; fi

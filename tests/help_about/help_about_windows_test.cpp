@@ -12,8 +12,8 @@
 
 #include "brixo/config.h"
 #include "resources/embedded.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
+#include "ui/help_window.h"
 #include "ui/controls.h"
 #include "ui/design_look.h"
 #include "ui/jpeg_decoder.h"
@@ -22,7 +22,7 @@ namespace {
 
 // Runs window.ShowModal(); while it is shown, `inspect` looks at the window and
 // then the window is closed as by its close box. Fails the test instead of hanging.
-int ShowModalAndInspect(TForm& window, const std::function<void()>& inspect)
+int ShowModalAndInspect(FixedSizeWindow& window, const std::function<void()>& inspect)
 {
     bool inspected = false;
     QTimer::singleShot(0, &window, [&] {
@@ -43,7 +43,7 @@ int ShowModalAndInspect(TForm& window, const std::function<void()>& inspect)
     return result;
 }
 
-QPlainTextEdit* Memo1(TForm& window)
+QPlainTextEdit* TextField(FixedSizeWindow& window)
 {
     return window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
 }
@@ -115,9 +115,9 @@ void HelpAboutWindowsTest::controlsStandWhereDesigned()
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
-    TForm2 help;
-    TForm3 about;
-    TForm& form = window == 2 ? static_cast<TForm&>(help) : about;
+    HelpWindow help;
+    AboutWindow about;
+    FixedSizeWindow& form = window == 2 ? static_cast<FixedSizeWindow&>(help) : about;
     QCOMPARE(form.Client()->size(), window == 2 ? QSize(450, 600) : QSize(329, 289));
     QCOMPARE(form.windowTitle(), DesignTitle());
     const auto* control = form.findChild<QWidget*>(name);
@@ -138,10 +138,10 @@ void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys()
 {
     QFETCH(int, window);
     QFETCH(bool, verticalScrollBar);
-    TForm2 help;
-    TForm3 about;
-    TForm& form = window == 2 ? static_cast<TForm&>(help) : about;
-    QPlainTextEdit* memo = Memo1(form);
+    HelpWindow help;
+    AboutWindow about;
+    FixedSizeWindow& form = window == 2 ? static_cast<FixedSizeWindow&>(help) : about;
+    QPlainTextEdit* memo = TextField(form);
     ShowModalAndInspect(form, [&] {
         QCOMPARE(memo->verticalScrollBar()->isVisible(), verticalScrollBar);
         QVERIFY(!memo->horizontalScrollBar()->isVisible());
@@ -163,8 +163,8 @@ void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys()
 
 void HelpAboutWindowsTest::helpFirstOpensAtTheSpanishHeading()
 {
-    TForm2 help;
-    QPlainTextEdit* memo = Memo1(help);
+    HelpWindow help;
+    QPlainTextEdit* memo = TextField(help);
     const int result = ShowModalAndInspect(help, [&] {
         QCOMPARE(QApplication::focusWidget(), memo);
         QVERIFY(memo->toPlainText().startsWith(QStringLiteral("ESPAÑOL\n\nBienvenidos")));
@@ -179,8 +179,8 @@ void HelpAboutWindowsTest::helpFirstOpensAtTheSpanishHeading()
 
 void HelpAboutWindowsTest::aboutFirstOpensWithTheCaretAfterTheCredits()
 {
-    TForm3 about;
-    QPlainTextEdit* memo = Memo1(about);
+    AboutWindow about;
+    QPlainTextEdit* memo = TextField(about);
     const QString credits = QStringLiteral("      Brixo v1.0 diseñado por Ramón Vidal\n\n webmaster de ")
                             + QString::fromStdString(std::string(brixo::PublisherSiteHost))
                             + QStringLiteral("\n\n           Realizado en Enero del 2006\n\n");
@@ -205,8 +205,8 @@ void HelpAboutWindowsTest::aboutFirstOpensWithTheCaretAfterTheCredits()
 
 void HelpAboutWindowsTest::laterShowingsKeepTextCaretSelectionScrollAndPlace()
 {
-    TForm2 help;
-    QPlainTextEdit* memo = Memo1(help);
+    HelpWindow help;
+    QPlainTextEdit* memo = TextField(help);
     QPoint place;
     int scroll = 0;
     ShowModalAndInspect(help, [&] {
@@ -243,9 +243,9 @@ void HelpAboutWindowsTest::modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnt
 {
     QFETCH(int, window);
     QLineEdit& mainWindow = *mainWindow_;
-    TForm2 help;
-    TForm3 about;
-    TForm& form = window == 2 ? static_cast<TForm&>(help) : about;
+    HelpWindow help;
+    AboutWindow about;
+    FixedSizeWindow& form = window == 2 ? static_cast<FixedSizeWindow&>(help) : about;
 
     ShowModalAndInspect(form, [&] {
         QCOMPARE(QApplication::activeModalWidget(), &form);
@@ -267,11 +267,11 @@ void HelpAboutWindowsTest::modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnt
 
 void HelpAboutWindowsTest::logoIsDrawnAtItsNaturalSizeOnTheHighlightColour()
 {
-    TForm3 about;
+    AboutWindow about;
     const QImage logo = DecodeJpeg(brixo::resources::LogoJpeg()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(logo.size(), QSize(311, 161));
     ShowModalAndInspect(about, [&] {
-        const QImage box = about.Brixo->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage box = about.aboutPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(box.copy(8, 16, 311, 161), logo);
         const QRgb white = qRgb(255, 255, 255);
         for (int y = 16; y < 16 + 161; ++y) {

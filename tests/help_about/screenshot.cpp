@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QTimer>
 
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/about_window.h"
+#include "ui/help_window.h"
 #include "ui/design_look.h"
 
 int main(int argc, char** argv)
@@ -14,8 +14,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     UseDesignLook(application);
     const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath());
-    TForm2 help;
-    TForm3 about;
+    HelpWindow help;
+    AboutWindow about;
     help.show();
     about.show();
     about.move(help.frameGeometry().right() + 20, about.y());

@@ -13,50 +13,45 @@
 
 #include "brixo/config.h"
 #include "tests/support/window_test_support.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/controls.h"
 #include "ui/menu_captions.h"
 
 namespace {
 
-using Handler = void (TForm1::*)();
-
 struct Row {
     const char* name;
-    Handler handler;
+    brixo::Language language;
     // TitleText, NewItem, HelpMenu, ExitItem, HelpItem, AboutItem, TurnsGroup,
     // TurnsLabel, RatioLabel, DiameterLabel, ResultButton, MetresLabel, ExampleGroup
     std::array<const char*, 13> texts;
 };
 
 const Row kRows[] = {
-    {"Español", &TForm1::Espaol1Click,
+    {"Español", brixo::Language::Espanol,
      {"BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA", "Nuevo", "Ayuda", "Salir",
       "Ayuda Brixo", "Acerca de Brixo...", "Vueltas", "Vueltas de manivela", "Ratio del carrete",
       "Diametro del tambor", "Resultado", "Metros", "Ejemplo"}},
-    {"English", &TForm1::English1Click,
+    {"English", brixo::Language::English,
      {"BRIXO v1.1 Program to measure the sent meters by ONDAVERA", "New", "Help", "Exit", "Help Brixo",
       "About Brixo...", "Laps", "Laps from crank", "Ratio of spool", "Diameter of the drum", "Result",
       "Meters", "Example"}},
-    {"Italiano", &TForm1::Italiano1Click,
+    {"Italiano", brixo::Language::Italiano,
      {"BRIXO v1.1 Programmisi per misurare i tester transmessi by ONDAVERA", "Nuovo", "Auito", "Uscita",
       "Auito Brixo", "circa Brixo...", "Giris", "Giris dalla manovella", "Ratio della bobina",
       "Diametro del tamburo", "Risultato", "Tester", "Esempio"}},
-    {"Português", &TForm1::Portugus1Click,
+    {"Português", brixo::Language::Portugues,
      {"BRIXO v1.1 Programe para medir os medidores emitidos by ONDAVERA", "Novo", "Ajuda", "Saida",
       "Ajuda Brixo", "Sobre Brixo...", "Regaços", "Regaços da manivela", "Ratio do carretel",
       "Diâmetro do cilindro", "Resultado", "medidores", "Exemplo"}},
-    {"Français", &TForm1::Franais1Click,
+    {"Français", brixo::Language::Francais,
      {"BRIXO v1.1 Programmez pour mesurer les mètres envoyes by ONDAVERA", "Nouveau", "Aide", "Sortie",
       "Aide Brixo", "Au sujet de Brixo...", "Recouvrements", "Recouvrements de manivelle",
       "Ratio de bobine", "Diamètre du tambour", "Résultat", "mètres", "Exemple"}},
-    {"Deutsch", &TForm1::Deutsch1Click,
+    {"Deutsch", brixo::Language::Deutsch,
      {"BRIXO v1.1 Programmieren sie um die gesendeten meBinstrumente zu messen by ONDAVERA", "Neu",
       "Hilfe", "AusgansschöBe", "Hilfe Brixo", "Über Brixo...", "SchöBe", "SchöBe von der kurbel",
       "Ratio der Spule", "Durchmesser der Trommel", "Resultat", "MeBinstrumente", "Beispiel"}},
-    {"Valenciá", &TForm1::Valencia1Click,
+    {"Valenciá", brixo::Language::Valencia,
      {"BRIXO v1.1 Programa per medir els metres llançats by ONDAVERA", "Nou", "Ajuda", "Eixir",
       "Ajuda Brixo", "Acerca de Brixo...", "Voltes", "Voltes de manivella", "Ratio del carret",
       "Diametre del tambor", "Resultat", "Metres", "Exemple"}},
@@ -83,43 +78,19 @@ QString Expected(const Row& row, const QString& target)
     return field == 0 ? text + " (" + Host() + ")" : text;
 }
 
-// The three windows as start-up leaves them.
-struct Windows {
-    CountingLauncher launcher;
-    std::unique_ptr<TForm1> form1;
-    std::unique_ptr<TForm2> form2;
-    std::unique_ptr<TForm3> form3;
-
-    Windows()
-    {
-        form1 = std::make_unique<TForm1>(launcher);
-        Form1 = form1.get();
-        form2 = std::make_unique<TForm2>();
-        Form2 = form2.get();
-        form3 = std::make_unique<TForm3>();
-        Form3 = form3.get();
-    }
-    ~Windows()
-    {
-        Form3 = nullptr;
-        Form2 = nullptr;
-        Form1 = nullptr;
-    }
-};
-
 // Everything with a design name that shows a text: titles, menu captions,
 // control captions, field contents, the help text and the credits.
-QMap<QString, QString> Snapshot(const Windows& w)
+QMap<QString, QString> Snapshot(const ThreeWindows& w)
 {
     QMap<QString, QString> texts;
-    for (const QWidget* window : {static_cast<QWidget*>(w.form1.get()), static_cast<QWidget*>(w.form2.get()),
-                                  static_cast<QWidget*>(w.form3.get())}) {
+    for (const QWidget* window : {static_cast<const QWidget*>(&w.main), static_cast<const QWidget*>(&w.help),
+                                  static_cast<const QWidget*>(&w.about)}) {
         texts[window->objectName()] = window->windowTitle();
         for (const QObject* child : window->findChildren<QObject*>()) {
             const QString name = child->objectName();
             if (name.isEmpty() || name.startsWith("qt_"))
                 continue;
-            const QString key = window == w.form1.get() ? name : window->objectName() + "." + name;
+            const QString key = window == &w.main ? name : window->objectName() + "." + name;
             if (auto* action = qobject_cast<const QAction*>(child))
                 texts[key] = action->isSeparator() ? QStringLiteral("<separator>") : MenuCaption(action);
             else if (auto* box = qobject_cast<const QGroupBox*>(child))
@@ -172,12 +143,12 @@ private slots:
     void eachRowReachesItsTwentyTargetsAndNothingElse()
     {
         QFETCH(int, row);
-        Windows w;
-        w.form1->Edit1->setText("12");
-        w.form1->Edit4->setText("129.4622");
+        ThreeWindows w;
+        w.main.turnsField->setText("12");
+        w.main.resultField->setText("129.4622");
         const auto before = Snapshot(w);
 
-        (w.form1.get()->*kRows[row].handler)();
+        LanguageCommand(w.main, kRows[row].language)->trigger();
 
         const auto after = Snapshot(w);
         for (const QString& target : kTargetField.keys())
@@ -192,7 +163,7 @@ private slots:
 
     void espanolDiffersFromTheDesignCaptionsExactlyWhereExpected()
     {
-        Windows w;
+        ThreeWindows w;
         const auto before = Snapshot(w);
         QCOMPARE(before.value("Form1"), Expected(kRows[0], "Form1"));
         QCOMPARE(before.value("Form2"),
@@ -202,23 +173,56 @@ private slots:
         QCOMPARE(before.value("Label10"), QStringLiteral("Diametro de tambor"));
         QCOMPARE(before.value("Label4"), QStringLiteral("metros"));
 
-        w.form1->Espaol1Click();
+        LanguageCommand(w.main, brixo::Language::Espanol)->trigger();
 
         QCOMPARE(Changed(before, Snapshot(w)),
                  (QStringList{"Acercade1", "Form2", "Form3", "Label10", "Label15", "Label4", "Label5",
                               "SobreBrixo1"}));
     }
 
+    // Every caption write as it happens, by the design name of its target.
+    void theTwentyWritesComeInTheirOrder()
+    {
+        ThreeWindows w;
+        QStringList written;
+        const auto record = [&written](const QObject* target) {
+            return [&written, target] { written << target->objectName(); };
+        };
+        for (QWidget* window : {static_cast<QWidget*>(&w.main), static_cast<QWidget*>(&w.help),
+                                static_cast<QWidget*>(&w.about)})
+            connect(window, &QWidget::windowTitleChanged, this, record(window));
+        for (AutoSizeLabel* label : w.main.findChildren<AutoSizeLabel*>())
+            connect(label, &AutoSizeLabel::captionChanged, this, record(label));
+        for (PushButton* button : w.main.findChildren<PushButton*>())
+            connect(button, &PushButton::captionChanged, this, record(button));
+        for (GroupBox* box : w.main.findChildren<GroupBox*>())
+            connect(box, &GroupBox::captionChanged, this, record(box));
+        // An item's text also changes when another item of its level takes its access key.
+        for (QAction* item : w.main.findChildren<QAction*>())
+            connect(item, &QAction::changed, this, [&written, item, shown = MenuCaption(item)]() mutable {
+                const QString caption = MenuCaption(item);
+                if (caption != shown)
+                    written << item->objectName();
+                shown = caption;
+            });
+
+        LanguageCommand(w.main, brixo::Language::English)->trigger();
+
+        QCOMPARE(written, (QStringList{"Form1", "Form2", "Form3", "Nuevo1", "Ayuda1", "Salir1", "SobreBrixo1",
+                                       "Acercade1", "GroupBox1", "Label2", "Label3", "Label5", "Button2", "Label15",
+                                       "GroupBox3", "Label7", "Label8", "Label10", "Button3", "Label4"}));
+    }
+
     void anyLanguageAfterAnyOtherLeavesNoTrace()
     {
         for (const Row& second : kRows) {
-            Windows fresh;
-            (fresh.form1.get()->*second.handler)();
+            ThreeWindows fresh;
+            LanguageCommand(fresh.main, second.language)->trigger();
             const auto expected = Snapshot(fresh);
             for (const Row& first : kRows) {
-                Windows w;
-                (w.form1.get()->*first.handler)();
-                (w.form1.get()->*second.handler)();
+                ThreeWindows w;
+                LanguageCommand(w.main, first.language)->trigger();
+                LanguageCommand(w.main, second.language)->trigger();
                 QVERIFY2(Snapshot(w) == expected, qPrintable(QString::fromUtf8(first.name) + " then " +
                                                             QString::fromUtf8(second.name)));
             }
@@ -227,18 +231,18 @@ private slots:
 
     void accessKeysFollowTheNewCaptions()
     {
-        Windows w;
-        QMenuBar* bar = w.form1->MainMenu1;
-        QMenu* help = w.form1->Ayuda1->menu();
+        ThreeWindows w;
+        QMenuBar* bar = w.main.menuBar;
+        QMenu* help = w.main.helpMenu->menu();
         QCOMPARE(MenuTexts(bar->actions()),
                  (QStringList{"&Nuevo", "&Lenguaje/Language/Lingua/Sprache/Langue", "&Ayuda", "&Salir"}));
 
-        w.form1->English1Click();
+        LanguageCommand(w.main, brixo::Language::English)->trigger();
         QCOMPARE(MenuTexts(bar->actions()),
                  (QStringList{"&New", "&Lenguaje/Language/Lingua/Sprache/Langue", "&Help", "&Exit"}));
         QCOMPARE(MenuTexts(help->actions()), (QStringList{"&Help Brixo", "&About Brixo..."}));
 
-        w.form1->Deutsch1Click();
+        LanguageCommand(w.main, brixo::Language::Deutsch)->trigger();
         QCOMPARE(MenuTexts(bar->actions()),
                  (QStringList{"&Neu", "&Lenguaje/Language/Lingua/Sprache/Langue", "&Hilfe", "&AusgansschöBe"}));
         QCOMPARE(MenuTexts(help->actions()), (QStringList{"&Hilfe Brixo", "Ü&ber Brixo..."}));
@@ -246,29 +250,29 @@ private slots:
 
     void labelsKeepTheirLeftEdgeAndTakeTheirTextsWidth()
     {
-        Windows w;
-        const QSize windowSize = w.form1->size();
-        const QRect button = w.form1->Button2->geometry();
-        const QRect box = w.form1->GroupBox1->geometry();
+        ThreeWindows w;
+        const QSize windowSize = w.main.size();
+        const QRect button = w.main.resultButton->geometry();
+        const QRect box = w.main.turnsPanel->geometry();
 
-        w.form1->English1Click();
-        QCOMPARE(w.form1->Label5->x(), 8);
-        QCOMPARE(w.form1->Label5->width(), 98);
-        QCOMPARE(w.form1->Label15->x(), 336);
-        QCOMPARE(w.form1->Button2->geometry(), button);
-        QCOMPARE(w.form1->GroupBox1->geometry(), box);
-        QCOMPARE(w.form1->size(), windowSize);
-        QCOMPARE(w.form1->Edit3->accessibleName(), QStringLiteral("Diameter of the drum"));
-        QCOMPARE(w.form1->Edit4->accessibleName(), QStringLiteral("Result"));
-        QCOMPARE(w.form1->Edit4->accessibleDescription(), QStringLiteral("Meters"));
+        LanguageCommand(w.main, brixo::Language::English)->trigger();
+        QCOMPARE(w.main.diameterLabel->x(), 8);
+        QCOMPARE(w.main.diameterLabel->width(), 98);
+        QCOMPARE(w.main.metresLabel->x(), 336);
+        QCOMPARE(w.main.resultButton->geometry(), button);
+        QCOMPARE(w.main.turnsPanel->geometry(), box);
+        QCOMPARE(w.main.size(), windowSize);
+        QCOMPARE(w.main.diameterField->accessibleName(), QStringLiteral("Diameter of the drum"));
+        QCOMPARE(w.main.resultField->accessibleName(), QStringLiteral("Result"));
+        QCOMPARE(w.main.resultField->accessibleDescription(), QStringLiteral("Meters"));
     }
 
     void helpAndAboutOpenWithTheChosenTitle()
     {
-        Windows w;
-        w.form1->Deutsch1Click();
+        ThreeWindows w;
+        LanguageCommand(w.main, brixo::Language::Deutsch)->trigger();
         const QString deutsch = Expected(kRows[5], "Form2");
-        for (TForm* window : {static_cast<TForm*>(w.form2.get()), static_cast<TForm*>(w.form3.get())}) {
+        for (FixedSizeWindow* window : {static_cast<FixedSizeWindow*>(&w.help), static_cast<FixedSizeWindow*>(&w.about)}) {
             QString shownTitle;
             QTimer::singleShot(0, window, [&] {
                 shownTitle = window->isVisible() ? window->windowTitle() : QString();

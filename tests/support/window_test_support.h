@@ -5,12 +5,31 @@
 #include <QString>
 #include <QUrl>
 
+#include "ui/about_window.h"
+#include "ui/help_window.h"
+#include "ui/main_window.h"
 #include "ui/site_launcher.h"
 
 struct CountingLauncher final : brixo::SiteLauncher {
     QList<QUrl> opened;
     void Open(const QUrl& address) override { opened.append(address); }
 };
+
+// The three windows as start-up leaves them: the main window given the help
+// and about windows, its launches counted. Destroyed about, help, main.
+struct ThreeWindows {
+    ThreeWindows() { main.ConnectWindows(help, about); }
+
+    CountingLauncher launcher;
+    MainWindow main{launcher};
+    HelpWindow help;
+    AboutWindow about;
+};
+
+inline QAction* LanguageCommand(const MainWindow& window, brixo::Language language)
+{
+    return window.languageCommands[static_cast<std::size_t>(language)];
+}
 
 struct ShownBox {
     QString caption;

@@ -4,8 +4,6 @@
 #include <QTest>
 
 #include "tests/support/window_test_support.h"
-#include "ui/Unit1.h"
-#include "ui/Unit3.h"
 #include "ui/controls.h"
 
 namespace {
@@ -25,17 +23,17 @@ QImage Drawn(QWidget* box)
 // build them.
 QImage DrawnFaceBox()
 {
-    TGroupBox box(nullptr);
+    GroupBox box(nullptr);
     box.setGeometry(0, 0, 425, 137);
-    SetControlCaption(&box, QStringLiteral("Vueltas"));
+    box.SetCaption(QStringLiteral("Vueltas"));
     return Drawn(&box);
 }
 
 QImage DrawnWhiteBox()
 {
-    TGroupBox box(nullptr);
+    GroupBox box(nullptr);
     box.setGeometry(0, 0, 329, 289);
-    SetControlCaption(&box, QStringLiteral("Brixo"));
+    box.SetCaption(QStringLiteral("Brixo"));
     box.setBackgroundRole(QPalette::Light);
     box.setAutoFillBackground(true);
     return Drawn(&box);
@@ -152,10 +150,10 @@ private slots:
     // and an "&" is shown as it is.
     void captionChangesRedrawTheGap()
     {
-        TGroupBox box(nullptr);
+        GroupBox box(nullptr);
         box.setGeometry(0, 0, 425, 137);
-        SetControlCaption(&box, QStringLiteral("Vueltas"));
-        SetControlCaption(&box, QStringLiteral("Laps"));
+        box.SetCaption(QStringLiteral("Vueltas"));
+        box.SetCaption(QStringLiteral("Laps"));
         QCOMPARE(box.title(), QStringLiteral("Laps"));
         const QImage laps = Drawn(&box);
         // "Laps" is 23 pixels wide: the gap covers x 7 to 31.
@@ -163,23 +161,23 @@ private slots:
         QCOMPARE(QColor(laps.pixel(32, 5)), QColor(kShadow));
 
         // "Laps & co" is 47 pixels wide; a doubled "&" (7 pixels) would show.
-        SetControlCaption(&box, QStringLiteral("Laps & co"));
-        QCOMPARE(ControlCaption(&box), QStringLiteral("Laps & co"));
+        box.SetCaption(QStringLiteral("Laps & co"));
+        QCOMPARE(box.Caption(), QStringLiteral("Laps & co"));
         QCOMPARE(InkColumns(Drawn(&box)), qMakePair(9, 54));
     }
 
     void windowsDrawTheirBoxesThisWay()
     {
         CountingLauncher launcher;
-        TForm1 main(launcher);
-        TForm3 about;
-        for (TGroupBox* box : {main.GroupBox1, main.GroupBox3, about.Brixo}) {
+        MainWindow main(launcher);
+        AboutWindow about;
+        for (GroupBox* box : {main.turnsPanel, main.examplePanel, about.aboutPanel}) {
             const QImage image = Drawn(box);
             QCOMPARE(QColor(image.pixel(100, 5)), QColor(kShadow));
             QCOMPARE(box->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(QColor(Drawn(main.GroupBox3).pixel(100, 4)), QColor(kFace));
-        QCOMPARE(QColor(Drawn(about.Brixo).pixel(100, 4)), QColor(kHighlight));
+        QCOMPARE(QColor(Drawn(main.examplePanel).pixel(100, 4)), QColor(kFace));
+        QCOMPARE(QColor(Drawn(about.aboutPanel).pixel(100, 4)), QColor(kHighlight));
     }
 };
 

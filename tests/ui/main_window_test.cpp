@@ -12,12 +12,12 @@
 #include <memory>
 
 #include "brixo/config.h"
+#include "lang/caption_set.h"
 #include "tests/support/window_test_support.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
 #include "ui/controls.h"
+#include "ui/jpeg_image.h"
 #include "ui/menu_captions.h"
+#include "ui/text_area.h"
 
 namespace {
 QString Utf8(std::string_view text)
@@ -42,24 +42,28 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    CountingLauncher launcher;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<ThreeWindows> windows;
+    MainWindow* form = nullptr;
 
     void ShowActive()
     {
         form->show();
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
     }
 
 private slots:
     void initTestCase() { PrepareWindowTests(); }
     void init()
     {
-        launcher.opened.clear();
-        form = std::make_unique<TForm1>(launcher);
+        windows = std::make_unique<ThreeWindows>();
+        form = &windows->main;
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        form = nullptr;
+        windows.reset();
+    }
 
     void controlsFollowTheDesign_data()
     {
@@ -105,23 +109,110 @@ private slots:
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->geometry(), geometry);
-        if (auto* field = qobject_cast<const TEdit*>(control))
+        if (auto* field = qobject_cast<const EditField*>(control))
             QCOMPARE(field->text(), caption);
         else
             QCOMPARE(ControlCaption(control), caption);
     }
 
+    // The code's name of each control and command against the design's.
     void membersAreTheNamedControls()
     {
+        using brixo::Language;
         const std::pair<QObject*, const char*> members[] = {
-            {form->MainMenu1, "MainMenu1"}, {form->Nuevo1, "Nuevo1"}, {form->Ayuda1, "Ayuda1"},
-            {form->Edit4, "Edit4"},         {form->Label11, "Label11"}, {form->N1, "N1"},
-            {form->Valencia1, "Valencia1"}, {form->Button3, "Button3"},
+            {form->turnsPanel, "GroupBox1"},
+            {form->turnsLabel, "Label2"},
+            {form->ratioLabel, "Label3"},
+            {form->diameterLabel, "Label5"},
+            {form->metresLabel, "Label15"},
+            {form->turnsPanelBlank, "Label6"},
+            {form->turnsField, "Edit1"},
+            {form->ratioField, "Edit2"},
+            {form->diameterField, "Edit3"},
+            {form->resultField, "Edit4"},
+            {form->resultButton, "Button2"},
+            {form->webButton, "Button1"},
+            {form->examplePanel, "GroupBox3"},
+            {form->exampleTurnsLabel, "Label7"},
+            {form->exampleRatioLabel, "Label8"},
+            {form->exampleTopBlank, "Label9"},
+            {form->exampleDiameterLabel, "Label10"},
+            {form->exampleTurns, "Label1"},
+            {form->exampleRatio, "Label12"},
+            {form->exampleDiameter, "Label13"},
+            {form->exampleResult, "Label14"},
+            {form->exampleMetresLabel, "Label4"},
+            {form->exampleBottomBlank, "Label11"},
+            {form->exampleResultButton, "Button3"},
+            {form->menuBar, "MainMenu1"},
+            {form->newCommand, "Nuevo1"},
+            {form->languageMenu, "Lenguaje1"},
+            {LanguageCommand(*form, Language::Espanol), "Espaol1"},
+            {LanguageCommand(*form, Language::English), "English1"},
+            {LanguageCommand(*form, Language::Italiano), "Italiano1"},
+            {LanguageCommand(*form, Language::Portugues), "Portugus1"},
+            {LanguageCommand(*form, Language::Francais), "Franais1"},
+            {LanguageCommand(*form, Language::Deutsch), "Deutsch1"},
+            {LanguageCommand(*form, Language::Valencia), "Valencia1"},
+            {form->helpMenu, "Ayuda1"},
+            {form->helpCommand, "SobreBrixo1"},
+            {form->helpSeparator, "N1"},
+            {form->aboutCommand, "Acercade1"},
+            {form->exitCommand, "Salir1"},
+            {form, "Form1"},
+            {&windows->help, "Form2"},
+            {windows->help.helpText, "Memo1"},
+            {&windows->about, "Form3"},
+            {windows->about.aboutPanel, "Brixo"},
+            {windows->about.logo, "Image1"},
+            {windows->about.creditsText, "Memo1"},
         };
         for (const auto& [member, name] : members) {
-            QVERIFY(member);
+            QVERIFY2(member, name);
             QCOMPARE(member->objectName(), QString::fromLatin1(name));
         }
+    }
+
+    // Each slot's target carries the design name the slot is keyed by, and a
+    // language command changes each of the twenty as its row says.
+    void everyCaptionSlotReachesALiveTarget()
+    {
+        const auto shown = [](const QObject* target) {
+            if (auto* item = qobject_cast<const QAction*>(target))
+                return MenuCaption(item);
+            if (auto* window = qobject_cast<const FixedSizeWindow*>(target))
+                return window->windowTitle();
+            return ControlCaption(qobject_cast<const QWidget*>(target));
+        };
+        const auto writes = brixo::CaptionWrites(brixo::Captions(brixo::Language::English), brixo::PublisherSiteHost);
+        QCOMPARE(writes.size(), std::size_t(20));
+        for (const brixo::CaptionWrite& write : writes) {
+            const QObject* target = form->CaptionTarget(write.slot);
+            QVERIFY2(target, brixo::DesignName(write.slot).data());
+            QCOMPARE(target->objectName(), Utf8(brixo::DesignName(write.slot)));
+            QVERIFY(shown(target) != Utf8(write.text));
+        }
+        LanguageCommand(*form, brixo::Language::English)->trigger();
+        for (const brixo::CaptionWrite& write : writes)
+            QCOMPARE(shown(form->CaptionTarget(write.slot)), Utf8(write.text));
+    }
+
+    // Without its help window the main window cannot title it: the language
+    // command reports that and writes nothing, rather than nineteen captions.
+    void languageCommandWithoutATargetIsReportedAndWritesNothing()
+    {
+        RecordedBoxes boxes;
+        CountingLauncher launcher;
+        MainWindow alone(launcher);
+        QVERIFY(!alone.CaptionTarget(brixo::CaptionSlot::HelpWindowTitle));
+        LanguageCommand(alone, brixo::Language::English)->trigger();
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown[0].text, QStringLiteral("no target for the caption of Form2."));
+        QCOMPARE(alone.newCommand->text(), QStringLiteral("&Nuevo"));
+        QCOMPARE(alone.turnsLabel->text(), QStringLiteral("Vueltas de manivela"));
+
+        alone.helpCommand->trigger();
+        QCOMPARE(boxes.shown.size(), 2);
     }
 
     void colouredControlsFillWithTheirColour_data()
@@ -140,18 +231,18 @@ private slots:
         QVERIFY(control);
         const QImage picture = control->grab().toImage();
         // A corner pixel away from text and border shows the fill.
-        const QPoint inside = qobject_cast<TEdit*>(control) ? QPoint(control->width() - 4, 3) : QPoint(0, 0);
+        const QPoint inside = qobject_cast<EditField*>(control) ? QPoint(control->width() - 4, 3) : QPoint(0, 0);
         QCOMPARE(picture.pixelColor(inside), colour);
-        const QPalette::ColorRole text = qobject_cast<TEdit*>(control) ? QPalette::Text : QPalette::WindowText;
+        const QPalette::ColorRole text = qobject_cast<EditField*>(control) ? QPalette::Text : QPalette::WindowText;
         QCOMPARE(control->palette().color(text), QColor(Qt::black));
     }
 
     void clientAreaIsFixedUnderTheMenuBar()
     {
         ShowActive();
-        QCOMPARE(form->Client()->geometry(), QRect(QPoint(0, form->MainMenu1->height()), QSize(857, 169)));
+        QCOMPARE(form->Client()->geometry(), QRect(QPoint(0, form->menuBar->height()), QSize(857, 169)));
         const QSize size = form->size();
-        QCOMPARE(size, QSize(857, 169 + form->MainMenu1->height()));
+        QCOMPARE(size, QSize(857, 169 + form->menuBar->height()));
         QCOMPARE(form->minimumSize(), size);
         QCOMPARE(form->maximumSize(), size);
         form->resize(size + QSize(100, 100));
@@ -175,47 +266,47 @@ private slots:
     void firstFocusSelectsEdit1AndTypingReplacesIt()
     {
         ShowActive();
-        QCOMPARE(QApplication::focusWidget(), form->Edit1);
-        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("0"));
-        QTest::keyClicks(form->Edit1, QStringLiteral("155"));
-        QCOMPARE(form->Edit1->text(), QStringLiteral("155"));
+        QCOMPARE(QApplication::focusWidget(), form->turnsField);
+        QCOMPARE(form->turnsField->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(form->turnsField, QStringLiteral("155"));
+        QCOMPARE(form->turnsField->text(), QStringLiteral("155"));
     }
 
     void tabWalksTheCycleAndSelectsWholeFields()
     {
         ShowActive();
-        form->Edit2->setText(QStringLiteral("3,8"));
-        const QList<QWidget*> cycle = {form->Edit2, form->Edit3, form->Edit4, form->Button2,
-                                       form->Button1, form->Button3, form->Edit1};
+        form->ratioField->setText(QStringLiteral("3,8"));
+        const QList<QWidget*> cycle = {form->ratioField, form->diameterField, form->resultField, form->resultButton,
+                                       form->webButton, form->exampleResultButton, form->turnsField};
         for (QWidget* expected : cycle) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form->Button3);
+        QCOMPARE(QApplication::focusWidget(), form->exampleResultButton);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form->Edit2);
-        QCOMPARE(form->Edit2->selectedText(), QStringLiteral("3,8"));
+        QCOMPARE(QApplication::focusWidget(), form->ratioField);
+        QCOMPARE(form->ratioField->selectedText(), QStringLiteral("3,8"));
     }
 
     void mouseClickPutsTheCaretWithoutSelecting()
     {
         ShowActive();
-        form->Edit2->setText(QStringLiteral("12345"));
-        QTest::mouseClick(form->Edit2, Qt::LeftButton, {}, QPoint(form->Edit2->width() - 4, 10));
-        QCOMPARE(QApplication::focusWidget(), form->Edit2);
-        QVERIFY(!form->Edit2->hasSelectedText());
-        QCOMPARE(form->Edit2->cursorPosition(), 5);
+        form->ratioField->setText(QStringLiteral("12345"));
+        QTest::mouseClick(form->ratioField, Qt::LeftButton, {}, QPoint(form->ratioField->width() - 4, 10));
+        QCOMPARE(QApplication::focusWidget(), form->ratioField);
+        QVERIFY(!form->ratioField->hasSelectedText());
+        QCOMPARE(form->ratioField->cursorPosition(), 5);
     }
 
     void selectionIsNotShownWhileTheWindowIsInactive()
     {
         ShowActive();
-        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("0"));
+        QCOMPARE(form->turnsField->selectedText(), QStringLiteral("0"));
         const auto showsHighlight = [this] {
-            const QImage picture = form->Edit1->grab().toImage();
-            const QColor highlight = form->Edit1->palette().color(QPalette::Active, QPalette::Highlight);
+            const QImage picture = form->turnsField->grab().toImage();
+            const QColor highlight = form->turnsField->palette().color(QPalette::Active, QPalette::Highlight);
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x)
                     if (picture.pixelColor(x, y) == highlight)
@@ -237,10 +328,10 @@ private slots:
     void fieldWithoutFocusOrSelectionIsNotRepaintedWhenTheWindowIsDeactivated()
     {
         ShowActive();
-        form->Edit2->setText(QStringLiteral("12345"));
+        form->ratioField->setText(QStringLiteral("12345"));
         QCoreApplication::processEvents();
-        QVERIFY(!form->Edit2->hasFocus());
-        PaintCounter edit2(form->Edit2);
+        QVERIFY(!form->ratioField->hasFocus());
+        PaintCounter edit2(form->ratioField);
 
         QWidget other;
         other.setGeometry(form->geometry().translated(form->frameGeometry().width() + 20, 0));
@@ -248,7 +339,7 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         form->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QVERIFY(QTest::qWaitForWindowActive(form));
         QCoreApplication::processEvents();
         QCOMPARE(edit2.paints, 0);
     }
@@ -256,45 +347,45 @@ private slots:
     void fieldsTakeAnyLengthAndTheResultFieldIsEditable()
     {
         const QString longText(40000, u'9');
-        form->Edit1->setText(longText);
-        QCOMPARE(form->Edit1->text(), longText);
-        QVERIFY(!form->Edit4->isReadOnly());
+        form->turnsField->setText(longText);
+        QCOMPARE(form->turnsField->text(), longText);
+        QVERIFY(!form->resultField->isReadOnly());
     }
 
     void enterInAFieldPressesNothing()
     {
         ShowActive();
-        form->Edit1->setText(QStringLiteral("155"));
-        form->Edit2->setText(QStringLiteral("3.8"));
-        form->Edit3->setText(QStringLiteral("7"));
+        form->turnsField->setText(QStringLiteral("155"));
+        form->ratioField->setText(QStringLiteral("3.8"));
+        form->diameterField->setText(QStringLiteral("7"));
         for (auto key : {Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(form->Edit1, key);
-        QCOMPARE(form->Edit4->text(), QStringLiteral("0"));
-        QVERIFY(launcher.opened.isEmpty());
+            QTest::keyClick(form->turnsField, key);
+        QCOMPARE(form->resultField->text(), QStringLiteral("0"));
+        QVERIFY(windows->launcher.opened.isEmpty());
     }
 
     void focusedButtonIsPressedBySpaceAndEnter()
     {
         ShowActive();
-        form->Button1->setFocus(Qt::TabFocusReason);
+        form->webButton->setFocus(Qt::TabFocusReason);
         for (auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(form->Button1, key);
-        QCOMPARE(launcher.opened.size(), 3);
+            QTest::keyClick(form->webButton, key);
+        QCOMPARE(windows->launcher.opened.size(), 3);
     }
 
     void newSetsTheFourFieldsToZeroAndNothingElse()
     {
         ShowActive();
-        form->English1->trigger();
-        for (TEdit* field : {form->Edit1, form->Edit2, form->Edit3, form->Edit4})
+        LanguageCommand(*form, brixo::Language::English)->trigger();
+        for (EditField* field : {form->turnsField, form->ratioField, form->diameterField, form->resultField})
             field->setText(QStringLiteral("12"));
-        form->Edit3->setFocus(Qt::TabFocusReason);
-        form->Nuevo1->trigger();
-        for (TEdit* field : {form->Edit1, form->Edit2, form->Edit3, form->Edit4})
+        form->diameterField->setFocus(Qt::TabFocusReason);
+        form->newCommand->trigger();
+        for (EditField* field : {form->turnsField, form->ratioField, form->diameterField, form->resultField})
             QCOMPARE(field->text(), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), form->Edit3);
-        QCOMPARE(form->Label2->text(), QStringLiteral("Laps from crank"));
-        QCOMPARE(form->Label1->text(), QStringLiteral("155"));
+        QCOMPARE(QApplication::focusWidget(), form->diameterField);
+        QCOMPARE(form->turnsLabel->text(), QStringLiteral("Laps from crank"));
+        QCOMPARE(form->exampleTurns->text(), QStringLiteral("155"));
     }
 
     void resultWritesTheMetresOnlyOnSuccess_data()
@@ -317,11 +408,11 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, report);
         RecordedBoxes boxes;
-        form->Edit1->setText(turns);
-        form->Edit2->setText(ratio);
-        form->Edit3->setText(diameter);
-        form->Button2->click();
-        QCOMPARE(form->Edit4->text(), result);
+        form->turnsField->setText(turns);
+        form->ratioField->setText(ratio);
+        form->diameterField->setText(diameter);
+        form->resultButton->click();
+        QCOMPARE(form->resultField->text(), result);
         if (report.isEmpty()) {
             QVERIFY(boxes.shown.isEmpty());
         } else {
@@ -329,14 +420,14 @@ private slots:
             QCOMPARE(boxes.shown[0].caption, QStringLiteral("Tool"));
             QCOMPARE(boxes.shown[0].text, report);
         }
-        QCOMPARE(form->Label14->text(), QStringLiteral("132"));
+        QCOMPARE(form->exampleResult->text(), QStringLiteral("132"));
     }
 
     void exampleResultButtonDoesNothing()
     {
-        form->Button3->click();
-        QCOMPARE(form->Edit4->text(), QStringLiteral("0"));
-        QVERIFY(launcher.opened.isEmpty());
+        form->exampleResultButton->click();
+        QCOMPARE(form->resultField->text(), QStringLiteral("0"));
+        QVERIFY(windows->launcher.opened.isEmpty());
     }
 
     void addressOpensAtCreationWebButtonAndEveryClose_data()
@@ -349,22 +440,22 @@ private slots:
     void addressOpensAtCreationWebButtonAndEveryClose()
     {
         QFETCH(int, how);
-        form->DoCreate();
-        QCOMPARE(launcher.opened, QList<QUrl>{QUrl(Utf8(brixo::PublisherSiteAddress))});
+        form->RunCreateHandler();
+        QCOMPARE(windows->launcher.opened, QList<QUrl>{QUrl(Utf8(brixo::PublisherSiteAddress))});
         ShowActive();
-        form->Button1->click();
-        QCOMPARE(launcher.opened.size(), 2);
+        form->webButton->click();
+        QCOMPARE(windows->launcher.opened.size(), 2);
 
-        QSignalSpy closed(form.get(), &TForm1::Closed);
+        QSignalSpy closed(form, &MainWindow::Closed);
         if (how == 0) {
-            form->Salir1->trigger();
+            form->exitCommand->trigger();
         } else if (how == 1) {
             form->close();
         } else {
             QCloseEvent request;
             QCoreApplication::sendEvent(form->windowHandle(), &request);
         }
-        QCOMPARE(launcher.opened.size(), 3);
+        QCOMPARE(windows->launcher.opened.size(), 3);
         QCOMPARE(closed.size(), 1);
         QVERIFY(!form->isVisible());
     }
@@ -377,13 +468,13 @@ private slots:
                 result.append(item->objectName());
             return result;
         };
-        QCOMPARE(names(form->MainMenu1), QStringList({"Nuevo1", "Lenguaje1", "Ayuda1", "Salir1"}));
-        QCOMPARE(names(form->Lenguaje1->menu()), QStringList({"Espaol1", "English1", "Italiano1", "Portugus1",
+        QCOMPARE(names(form->menuBar), QStringList({"Nuevo1", "Lenguaje1", "Ayuda1", "Salir1"}));
+        QCOMPARE(names(form->languageMenu->menu()), QStringList({"Espaol1", "English1", "Italiano1", "Portugus1",
                                                                 "Franais1", "Deutsch1", "Valencia1"}));
-        QCOMPARE(names(form->Ayuda1->menu()), QStringList({"SobreBrixo1", "N1", "Acercade1"}));
-        QVERIFY(form->N1->isSeparator());
-        QVERIFY(!form->Nuevo1->menu());
-        QVERIFY(!form->Salir1->menu());
+        QCOMPARE(names(form->helpMenu->menu()), QStringList({"SobreBrixo1", "N1", "Acercade1"}));
+        QVERIFY(form->helpSeparator->isSeparator());
+        QVERIFY(!form->newCommand->menu());
+        QVERIFY(!form->exitCommand->menu());
         for (const QAction* item : form->findChildren<QAction*>())
             QVERIFY2(item->shortcut().isEmpty() && !item->isCheckable(), qPrintable(item->objectName()));
     }
@@ -412,40 +503,38 @@ private slots:
 
     void languageCommandAppliesItsRowEverywhere()
     {
-        TForm2 help;
-        TForm3 about;
-        Form2 = &help;
-        Form3 = &about;
-        form->Edit4->setText(QStringLiteral("129.4622"));
+        const HelpWindow& help = windows->help;
+        const AboutWindow& about = windows->about;
+        form->resultField->setText(QStringLiteral("129.4622"));
         const QString title = QStringLiteral("BRIXO v1.1 Program to measure the sent meters by ONDAVERA (%1)").arg(Utf8(brixo::PublisherSiteHost));
 
-        form->English1->trigger();
-        Form2 = nullptr;
-        Form3 = nullptr;
+        LanguageCommand(*form, brixo::Language::English)->trigger();
 
-        for (const QWidget* window : {static_cast<QWidget*>(form.get()), static_cast<QWidget*>(&help),
-                                      static_cast<QWidget*>(&about)})
+        for (const QWidget* window : {static_cast<const QWidget*>(form), static_cast<const QWidget*>(&help),
+                                      static_cast<const QWidget*>(&about)})
             QCOMPARE(window->windowTitle(), title);
-        QCOMPARE(form->Nuevo1->text(), QStringLiteral("&New"));
-        QCOMPARE(form->Ayuda1->text(), QStringLiteral("&Help"));
-        QCOMPARE(form->Salir1->text(), QStringLiteral("&Exit"));
-        QCOMPARE(form->Acercade1->text(), QStringLiteral("&About Brixo..."));
-        QCOMPARE(form->Lenguaje1->text(), QStringLiteral("&Lenguaje/Language/Lingua/Sprache/Langue"));
-        QCOMPARE(form->Label5->geometry(), QRect(8, 64, 98, 13));
-        QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("Laps from crank"));
-        QCOMPARE(form->Button3->text(), QStringLiteral("Result"));
-        QCOMPARE(form->GroupBox3->title(), QStringLiteral("Example"));
-        QCOMPARE(form->Edit4->text(), QStringLiteral("129.4622"));
-        QCOMPARE(form->GroupBox1->size(), QSize(425, 137));
+        QCOMPARE(form->newCommand->text(), QStringLiteral("&New"));
+        QCOMPARE(form->helpMenu->text(), QStringLiteral("&Help"));
+        QCOMPARE(form->exitCommand->text(), QStringLiteral("&Exit"));
+        QCOMPARE(form->aboutCommand->text(), QStringLiteral("&About Brixo..."));
+        QCOMPARE(form->languageMenu->text(), QStringLiteral("&Lenguaje/Language/Lingua/Sprache/Langue"));
+        QCOMPARE(form->diameterLabel->geometry(), QRect(8, 64, 98, 13));
+        QCOMPARE(form->turnsField->accessibleName(), QStringLiteral("Laps from crank"));
+        QCOMPARE(form->exampleResultButton->text(), QStringLiteral("Result"));
+        QCOMPARE(form->examplePanel->title(), QStringLiteral("Example"));
+        QCOMPARE(form->resultField->text(), QStringLiteral("129.4622"));
+        QCOMPARE(form->turnsPanel->size(), QSize(425, 137));
     }
 
-    void fieldsAreNamedByTheirLabels()
+    void fieldsAreNamedByTheirLabelsAndTextsByTheirCommands()
     {
-        QCOMPARE(form->Edit1->accessibleName(), QStringLiteral("Vueltas de manivela"));
-        QCOMPARE(form->Edit2->accessibleName(), QStringLiteral("Ratio del carrete"));
-        QCOMPARE(form->Edit3->accessibleName(), QStringLiteral("Diametro de tambor"));
-        QCOMPARE(form->Edit4->accessibleName(), QStringLiteral("Resultado"));
-        QCOMPARE(form->Edit4->accessibleDescription(), QStringLiteral("metros"));
+        QCOMPARE(windows->help.helpText->accessibleName(), QStringLiteral("Sobre Brixo"));
+        QCOMPARE(windows->about.creditsText->accessibleName(), QStringLiteral("Acerca de..."));
+        QCOMPARE(form->turnsField->accessibleName(), QStringLiteral("Vueltas de manivela"));
+        QCOMPARE(form->ratioField->accessibleName(), QStringLiteral("Ratio del carrete"));
+        QCOMPARE(form->diameterField->accessibleName(), QStringLiteral("Diametro de tambor"));
+        QCOMPARE(form->resultField->accessibleName(), QStringLiteral("Resultado"));
+        QCOMPARE(form->resultField->accessibleDescription(), QStringLiteral("metros"));
     }
 
     void designTitle()

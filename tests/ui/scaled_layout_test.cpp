@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "tests/support/window_test_support.h"
-#include "ui/Unit1.h"
 #include "ui/controls.h"
 
 class ScaledLayoutTest : public QObject {
@@ -17,16 +16,16 @@ private slots:
     void layoutScalesAsOnePiece()
     {
         CountingLauncher launcher;
-        TForm1 form(launcher);
+        MainWindow form(launcher);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.devicePixelRatio(), 1.5);
         QCOMPARE(form.Client()->size(), QSize(857, 169));
-        QCOMPARE(form.Label2->pos(), QPoint(8, 16));
-        QCOMPARE(QFontInfo(form.Label2->font()).family(), QStringLiteral("Tahoma"));
-        QVERIFY2(qAbs(form.Label2->width() - 95) <= 4, qPrintable(QString::number(form.Label2->width())));
-        QCOMPARE(form.Edit4->geometry(), QRect(216, 96, 121, 21));
-        QCOMPARE(form.Button3->geometry(), QRect(440, 96, 75, 25));
+        QCOMPARE(form.turnsLabel->pos(), QPoint(8, 16));
+        QCOMPARE(QFontInfo(form.turnsLabel->font()).family(), QStringLiteral("Tahoma"));
+        QVERIFY2(qAbs(form.turnsLabel->width() - 95) <= 4, qPrintable(QString::number(form.turnsLabel->width())));
+        QCOMPARE(form.resultField->geometry(), QRect(216, 96, 121, 21));
+        QCOMPARE(form.exampleResultButton->geometry(), QRect(440, 96, 75, 25));
         QCOMPARE(form.Client()->grab().toImage().size(), QSize(1286, 254));
     }
 };

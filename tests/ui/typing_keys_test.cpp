@@ -1,22 +1,22 @@
 // Keys held with Alt or Ctrl in the text fields: the editing shortcuts work,
-// every other chord types nothing. Both kinds of field, the single-line TEdit
-// and the multi-line TMemo, start with "abc" and the caret at the end.
+// every other chord types nothing. Both kinds of field, the single-line EditField
+// and the multi-line TextArea, start with "abc" and the caret at the end.
 #include <QKeySequence>
 #include <QTest>
 #include <memory>
 
 #include "ui/controls.h"
-#include "ui/memo.h"
+#include "ui/text_area.h"
 
 namespace {
 std::unique_ptr<QWidget> FieldWithAbc(const QString& kind)
 {
     if (kind == QLatin1String("edit")) {
-        auto edit = std::make_unique<TEdit>(nullptr);
+        auto edit = std::make_unique<EditField>(nullptr);
         edit->setText(QStringLiteral("abc"));
         return edit;
     }
-    auto memo = std::unique_ptr<TMemo>(NewMemo({"Memo1", QRect(0, 0, 200, 100), false}, nullptr));
+    auto memo = std::unique_ptr<TextArea>(NewTextArea({"Memo1", QRect(0, 0, 200, 100), false}, nullptr));
     memo->setPlainText(QStringLiteral("abc"));
     memo->moveCursor(QTextCursor::End);
     return memo;

@@ -1,4 +1,4 @@
-#include "form.h"
+#include "fixed_size_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,9 +9,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "brixo/config.h"
+#include "design/main_window_design.h"
 #include "frame_extents.h"
+#include "lang/caption_set.h"
+#include "utf8_text.h"
 
-TForm::TForm(QSize clientSize, QWidget* parent)
+FixedSizeWindow::FixedSizeWindow(QSize clientSize, QWidget* parent)
     : QWidget(parent, Qt::Window), client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("ClientArea"));
@@ -24,12 +28,19 @@ TForm::TForm(QSize clientSize, QWidget* parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TForm::SetMenuBar(QMenuBar* menuBar)
+FixedSizeWindow::FixedSizeWindow(const brixo::design::WindowRow& design, QWidget* parent)
+    : FixedSizeWindow(QSize(design.clientWidth, design.clientHeight), parent)
+{
+    setObjectName(FromUtf8(design.designName));
+    setWindowTitle(FromUtf8(brixo::ComposedTitle(design.titleText, brixo::PublisherSiteHost)));
+}
+
+void FixedSizeWindow::SetMenuBar(QMenuBar* menuBar)
 {
     layout()->setMenuBar(menuBar);
 }
 
-void TForm::showEvent(QShowEvent* event)
+void FixedSizeWindow::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
@@ -42,7 +53,7 @@ void TForm::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+bool FixedSizeWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
     if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
         if (const std::optional<QMargins> frame = FrameExtents(this)) {
@@ -53,7 +64,7 @@ bool TForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* res
     return QWidget::nativeEvent(eventType, message, result);
 }
 
-QMargins TForm::FrameMargins() const
+QMargins FixedSizeWindow::FrameMargins() const
 {
     const QRect outer = frameGeometry();
     const QRect inner = geometry();
@@ -63,7 +74,7 @@ QMargins TForm::FrameMargins() const
 }
 
 // Worked out in device pixels, so that a scaled window is centred to the pixel.
-void TForm::CentreOnScreen(const QMargins& frame)
+void FixedSizeWindow::CentreOnScreen(const QMargins& frame)
 {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -82,7 +93,7 @@ void TForm::CentreOnScreen(const QMargins& frame)
                       area.top() + qRound((top + frame.top()) / ratio), inner.width(), inner.height()));
 }
 
-int TForm::ShowModal()
+int FixedSizeWindow::ShowModal()
 {
     QPointer<QWidget> previous = QApplication::activeWindow();
     setWindowModality(Qt::ApplicationModal);
@@ -104,14 +115,14 @@ int TForm::ShowModal()
     return modalResult_;
 }
 
-void TForm::SetModalResult(int result)
+void FixedSizeWindow::SetModalResult(int result)
 {
     modalResult_ = result;
     if (result != 0 && modalLoop_)
         modalLoop_->exit();
 }
 
-void TForm::closeEvent(QCloseEvent* event)
+void FixedSizeWindow::closeEvent(QCloseEvent* event)
 {
     if (modalLoop_) {
         // A close request only ends the modal showing; ShowModal hides the window.

@@ -1,5 +1,5 @@
 #pragma once
-// TMemo: the multi-line text field of the help and about windows. Word wrap
+// TextArea: the multi-line text field of the help and about windows. Word wrap
 // breaks after a blank where the line has one, elsewhere where it has none;
 // Enter starts a new line; Tab and Shift+Tab move the focus and never insert a
 // tab character, even when the field is its window's only tab stop; a chord
@@ -7,7 +7,7 @@
 // length limit.
 #include <QPlainTextEdit>
 
-class TMemo : public QPlainTextEdit {
+class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
     using QPlainTextEdit::QPlainTextEdit;
@@ -16,10 +16,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-struct MemoDesign {
+struct TextAreaDesign {
     const char* name;
     QRect geometry;
     bool verticalScrollBar;  // always shown when set; never a horizontal one
 };
 
-TMemo* NewMemo(const MemoDesign& design, QWidget* parent);
+TextArea* NewTextArea(const TextAreaDesign& design, QWidget* parent);

@@ -1,18 +1,24 @@
 #pragma once
-// TForm: what the three windows share. A top-level window whose client area has
-// a fixed size, that is centred at its first showing and keeps its place after,
-// and that can be shown modally without being a QDialog (Escape and Enter must
-// not close it). Controls are placed on Client() in client-area pixels.
+// FixedSizeWindow: what the three windows share. A top-level window whose client
+// area has a fixed size, that is centred at its first showing and keeps its place
+// after, and that can be shown modally without being a QDialog (Escape and Enter
+// must not close it). Controls are placed on Client() in client-area pixels.
 #include <QMargins>
 #include <QWidget>
 
 class QEventLoop;
 class QMenuBar;
 
-class TForm : public QWidget {
+namespace brixo::design {
+struct WindowRow;
+}
+
+class FixedSizeWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm(QSize clientSize, QWidget* parent = nullptr);
+    explicit FixedSizeWindow(QSize clientSize, QWidget* parent = nullptr);
+    // Named, sized and titled as the design's row has it.
+    explicit FixedSizeWindow(const brixo::design::WindowRow& design, QWidget* parent = nullptr);
 
     QWidget* Client() const { return client_; }
     // Puts a menu bar above the client area; the window grows by its height.

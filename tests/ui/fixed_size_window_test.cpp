@@ -8,9 +8,9 @@
 #include <QWindow>
 
 #include "tests/support/window_test_support.h"
-#include "ui/form.h"
+#include "ui/fixed_size_window.h"
 
-class FormTest : public QObject {
+class FixedSizeWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { PrepareWindowTests(); }
@@ -24,7 +24,7 @@ private slots:
         main.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&main));
 
-        TForm form(QSize(200, 100));
+        FixedSizeWindow form(QSize(200, 100));
         bool wasModal = false;
         bool survivedKeys = false;
         QTimer::singleShot(0, &form, [&] {
@@ -47,7 +47,7 @@ private slots:
 
     void laterShowingsKeepThePlaceAndResultEndsTheShowing()
     {
-        TForm form(QSize(200, 100));
+        FixedSizeWindow form(QSize(200, 100));
         QTimer::singleShot(0, &form, [&] { form.SetModalResult(1); });
         QCOMPARE(form.ShowModal(), 1);
         // The offscreen screen is 800 x 800 and draws a 2-pixel frame: the
@@ -61,5 +61,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FormTest)
-#include "form_test.moc"
+QTEST_MAIN(FixedSizeWindowTest)
+#include "fixed_size_window_test.moc"

@@ -3,6 +3,7 @@
 // the "Application Error" box and stops start-up; a failure in its create
 // handler is reported like any handler's and start-up goes on.
 #include <exception>
+#include <memory>
 #include <utility>
 
 #include "app/report_error.h"
@@ -10,12 +11,12 @@
 
 namespace brixo {
 
-template <class Form, class... Arguments>
-[[nodiscard]] bool CreateForm(Form*& reference, Arguments&&... arguments)
+template <class Window, class... Arguments>
+[[nodiscard]] bool CreateWindow(std::unique_ptr<Window>& window, Arguments&&... arguments)
 {
     const void* where = __builtin_extract_return_addr(__builtin_return_address(0));
     try {
-        reference = new Form(std::forward<Arguments>(arguments)...);
+        window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
     } catch (const Exception& failure) {
         ReportApplicationError(failure.ClassName(), failure.Message(), where);
         return false;
@@ -26,8 +27,8 @@ template <class Form, class... Arguments>
         ReportApplicationError("Exception", "Unknown exception", where);
         return false;
     }
-    if constexpr (requires { reference->DoCreate(); })
-        reference->DoCreate();
+    if constexpr (requires { window->RunCreateHandler(); })
+        window->RunCreateHandler();
     return true;
 }
 

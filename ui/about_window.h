@@ -1,0 +1,17 @@
+#pragma once
+// The about window: the publisher's logo and the credits in one group box.
+#include "fixed_size_window.h"
+
+class GroupBox;
+class TextArea;
+class TImage;
+
+class AboutWindow : public FixedSizeWindow {
+    Q_OBJECT
+public:
+    explicit AboutWindow(QWidget* parent = nullptr);
+
+    GroupBox* aboutPanel;
+    TImage* logo;
+    TextArea* creditsText;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// The help window: one scrolling, editable help text in six languages.
+#include "fixed_size_window.h"
+
+class TextArea;
+
+class HelpWindow : public FixedSizeWindow {
+    Q_OBJECT
+public:
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    TextArea* helpText;
+};

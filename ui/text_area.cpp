@@ -1,0 +1,42 @@
+#include "text_area.h"
+
+#include <QKeyEvent>
+#include <QTextDocument>
+
+#include "typing_keys.h"
+
+namespace {
+constexpr int kTextMargin = 2;
+}
+
+void TextArea::keyPressEvent(QKeyEvent* event)
+{
+    if (IsCommandChord(*event)) {
+        event->ignore();
+        return;
+    }
+    // Focus moving has already been tried when a Tab gets here: the field is the
+    // only tab stop, and the focus stays where it is.
+    const bool tab = event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+    if (tab && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+TextArea* NewTextArea(const TextAreaDesign& design, QWidget* parent)
+{
+    auto* area = new TextArea(parent);
+    area->setObjectName(QString::fromLatin1(design.name));
+    area->setGeometry(design.geometry);
+    area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    // The design's text sits close to the sunken border; Qt's default margin is 4 pixels.
+    area->document()->setDocumentMargin(kTextMargin);
+    area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    area->setTabChangesFocus(true);
+    area->setVerticalScrollBarPolicy(design.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return area;
+}
