@@ -7,6 +7,7 @@
 
 #include "app/application_title.h"
 #include "app/create_form.h"
+#include "app/design_look.h"
 #include "app/desktop_launcher.h"
 #include "app/graphical_display.h"
 #include "app/report_error.h"
@@ -17,7 +18,6 @@
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
 #include "ui/accessible_texts.h"
-#include "ui/design_look.h"
 #include "ui/handler_failures.h"
 #include "ui/memo.h"
 #include "ui/utf8_text.h"

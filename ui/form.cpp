@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "frame_extents.h"
+#include "x11/frame_extents.h"
 
 TForm::TForm(QSize clientSize, QWidget* parent)
     : QWidget(parent, Qt::Window), client_(new QWidget(this))

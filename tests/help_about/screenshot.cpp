@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QTimer>
 
+#include "app/design_look.h"
 #include "ui/Unit2.h"
 #include "ui/Unit3.h"
-#include "ui/design_look.h"
 
 int main(int argc, char** argv)
 {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 #include "x11_connection.h"
 
