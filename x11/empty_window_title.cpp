@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <xcb/xcb.h>
 
-#include "x11_connection.h"
+#include "x11/x11_connection.h"
 
 void KeepNativeTitleEmpty(QWidget& window)
 {

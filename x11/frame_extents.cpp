@@ -6,7 +6,7 @@
 #include <memory>
 #include <xcb/xcb.h>
 
-#include "x11_connection.h"
+#include "x11/x11_connection.h"
 
 namespace {
 
