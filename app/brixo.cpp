@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/application_title.h"
+#include "app/design_look.h"
 #include "app/desktop_launcher.h"
 #include "app/graphical_display.h"
 #include "app/report_error.h"
@@ -13,7 +14,6 @@
 #include "app/windows.h"
 #include "brixo/config.h"
 #include "resources/embedded.h"
-#include "ui/design_look.h"
 #include "ui/handler_failures.h"
 #include "ui/main_window.h"
 #include "ui/utf8_text.h"

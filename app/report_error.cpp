@@ -7,9 +7,9 @@
 #include <QWidget>
 
 #include "app/application_title.h"
-#include "app/empty_window_title.h"
 #include "calc/error_report.h"
 #include "ui/utf8_text.h"
+#include "x11/empty_window_title.h"
 
 namespace brixo {
 

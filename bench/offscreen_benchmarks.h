@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <cstdio>
 
-#include "ui/design_look.h"
+#include "app/design_look.h"
 
 namespace brixo::bench {
 

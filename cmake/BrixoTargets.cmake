@@ -24,3 +24,22 @@ function(brixo_add_test)
     set_tests_properties(${ARG_NAME} PROPERTIES ENVIRONMENT "${environment}" LABELS "${ARG_LABELS}")
   endif()
 endfunction()
+
+# brixo_expose_headers(target folder)
+# The target's users reach the headers of the source folder <folder> as
+# "<folder>/name.h", and no other folder's: each library gets an include root
+# of its own in the build tree, holding one link to its folder, so an include
+# of a folder the target does not link fails to compile.
+function(brixo_expose_headers target folder)
+  string(REPLACE "/" "_" root_name "${folder}")
+  set(root "${CMAKE_BINARY_DIR}/include/${root_name}")
+  get_filename_component(parent "${root}/${folder}" DIRECTORY)
+  file(MAKE_DIRECTORY "${parent}")
+  file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${folder}" "${root}/${folder}" SYMBOLIC)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    target_include_directories(${target} INTERFACE "${root}")
+  else()
+    target_include_directories(${target} PUBLIC "${root}")
+  endif()
+endfunction()

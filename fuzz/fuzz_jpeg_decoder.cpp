@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "ui/jpeg_pixels.h"
+#include "jpeg/jpeg_pixels.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

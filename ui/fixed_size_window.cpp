@@ -11,9 +11,9 @@
 
 #include "brixo/config.h"
 #include "design/main_window_design.h"
-#include "frame_extents.h"
 #include "lang/caption_set.h"
 #include "utf8_text.h"
+#include "x11/frame_extents.h"
 
 FixedSizeWindow::FixedSizeWindow(QSize clientSize, QWidget* parent)
     : QWidget(parent, Qt::Window), client_(new QWidget(this))

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "jpeg_pixels.h"
+#include "jpeg/jpeg_pixels.h"
 
 QImage DecodeJpeg(std::span<const unsigned char> jpeg)
 {

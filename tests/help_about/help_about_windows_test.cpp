@@ -10,12 +10,12 @@
 #include <functional>
 #include <memory>
 
+#include "app/design_look.h"
 #include "brixo/config.h"
 #include "resources/embedded.h"
 #include "ui/about_window.h"
 #include "ui/help_window.h"
 #include "ui/controls.h"
-#include "ui/design_look.h"
 #include "ui/jpeg_decoder.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QTimer>
 
+#include "app/design_look.h"
 #include "ui/about_window.h"
 #include "ui/help_window.h"
-#include "ui/design_look.h"
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "app/application_title.h"
+#include "app/design_look.h"
 #include "app/report_error.h"
-#include "ui/design_look.h"
 #include "ui/handler_failures.h"
 
 namespace {

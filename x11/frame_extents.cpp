@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
-#include "x11_connection.h"
+#include "x11/x11_connection.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 #include "empty_window_title.h"
 
 #include <QWidget>
+#include <xcb/xcb.h>
 
-#include "ui/x11_connection.h"
+#include "x11/x11_connection.h"
 
 void KeepNativeTitleEmpty(QWidget& window)
 {
