@@ -6,7 +6,7 @@
 #include "ui/controls.h"
 #include "lang/credits.h"
 #include "design/main_window_design.h"
-#include "ui/jpeg_image.h"
+#include "ui/picture.h"
 #include "ui/text_area.h"
 
 namespace {
@@ -27,9 +27,9 @@ GroupBox* NewPanel(QWidget* parent)
     return box;
 }
 
-TImage* NewLogo(QWidget* parent)
+Picture* NewLogo(QWidget* parent)
 {
-    auto* image = new TImage(brixo::resources::LogoJpeg(), parent);
+    auto* image = new Picture(brixo::resources::LogoJpeg(), parent);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(kLogo);
     return image;

@@ -4,7 +4,7 @@
 
 class GroupBox;
 class TextArea;
-class TImage;
+class Picture;
 
 class AboutWindow : public FixedSizeWindow {
     Q_OBJECT
@@ -12,6 +12,6 @@ public:
     explicit AboutWindow(QWidget* parent = nullptr);
 
     GroupBox* aboutPanel;
-    TImage* logo;
+    Picture* logo;
     TextArea* creditsText;
 };

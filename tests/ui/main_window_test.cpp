@@ -15,7 +15,7 @@
 #include "lang/caption_set.h"
 #include "tests/support/window_test_support.h"
 #include "ui/controls.h"
-#include "ui/jpeg_image.h"
+#include "ui/picture.h"
 #include "ui/menu_captions.h"
 #include "ui/text_area.h"
 

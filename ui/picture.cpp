@@ -1,12 +1,12 @@
-#include "jpeg_image.h"
+#include "picture.h"
 
 #include <QPainter>
 
 #include "jpeg_decoder.h"
 
-TImage::TImage(std::span<const unsigned char> jpeg, QWidget* parent) : QWidget(parent), jpeg_(jpeg) {}
+Picture::Picture(std::span<const unsigned char> jpeg, QWidget* parent) : QWidget(parent), jpeg_(jpeg) {}
 
-void TImage::paintEvent(QPaintEvent*)
+void Picture::paintEvent(QPaintEvent*)
 {
     if (!decoded_) {
         picture_ = DecodeJpeg(jpeg_);

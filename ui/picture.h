@@ -1,5 +1,5 @@
 #pragma once
-// TImage: an image control that draws a JPEG picture at its natural size at its
+// An image control that draws a JPEG picture at its natural size at its
 // own top-left corner, with no background of its own. The picture is decoded the
 // first time it is drawn and kept for every later drawing; a picture that does
 // not decode draws nothing.
@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <span>
 
-class TImage : public QWidget {
+class Picture : public QWidget {
     Q_OBJECT
 public:
-    TImage(std::span<const unsigned char> jpeg, QWidget* parent);
+    Picture(std::span<const unsigned char> jpeg, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
