@@ -105,9 +105,4 @@ Outcome<std::int64_t> TryRoundToCount(const WorkingValue& value)
     return value.negative ? static_cast<std::int64_t>(0 - nearest) : static_cast<std::int64_t>(nearest);
 }
 
-std::int64_t RoundToCount(const WorkingValue& value)
-{
-    return ValueOrRaise(TryRoundToCount(value));
-}
-
 }  // namespace brixo

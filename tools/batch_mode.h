@@ -9,8 +9,8 @@ namespace brixo {
 
 struct NumberFormat;
 
-// Lines longer than this many bytes (the line end not counted) are answered
-// with an error and not calculated.
+// Lines longer than this many bytes (the line end, "\n" or "\r\n", not
+// counted) are answered with an error and not calculated.
 inline constexpr std::size_t BatchLineLimit = std::size_t{1} << 20;
 
 // How the input ended. The error numbers are errno values, 0 when unknown.
@@ -22,6 +22,7 @@ struct BatchEnd {
 };
 
 // Answers every line of `in` on `out`: the result, or "error: " and the reason.
+// A UTF-8 byte-order mark at the start of `in` is no part of the first line.
 // Stops at the end of the input, at a failed read and at a failed write; the
 // answers of the lines read before a failed read are written and flushed.
 BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const NumberFormat& format);
