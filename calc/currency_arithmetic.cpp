@@ -31,7 +31,7 @@ Currency DivideBy100(Currency value)
 
 Outcome<Currency> TryMultiplyCurrency(Currency value, double factor)
 {
-    return ToCurrency(TryRoundToCount(WorkingProduct(factor, value.count)));
+    return ToCurrency(TryRoundedProduct(factor, value.count));
 }
 
 Outcome<Currency> TryMultiplyCurrencyByText(Currency value, std::string_view text, const NumberFormat& format)

@@ -26,83 +26,76 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // the exponent in range.
 constexpr std::int64_t ExponentCap = 999'999'999;
 
-// 19 decimal digits always fit in 64 bits.
-constexpr int KeptDigits = 19;
+// Up to 19 decimal digits always fit in 64 bits.
+constexpr std::ptrdiff_t ExactDigits = 19;
 
-bool Take(const char*& next, const char* end, std::string_view token)
+int Lead(std::string_view token) { return token.empty() ? -1 : static_cast<unsigned char>(token.front()); }
+
+// The byte at `next`, -2 at the end.
+int ByteAt(const char* next, const char* end) { return next != end ? static_cast<unsigned char>(*next) : -2; }
+
+// Moves `next` past `separator` if the text goes on with it; its first byte
+// already matches.
+bool TakeSeparator(const char*& next, const char* end, std::string_view separator)
 {
-    // The first byte decides almost every call, without a call to memcmp.
-    const auto size = static_cast<std::size_t>(end - next);
-    if (token.empty() || size < token.size() || *next != token.front())
+    if (static_cast<std::size_t>(end - next) < separator.size() ||
+        (separator.size() > 1 && std::memcmp(next + 1, separator.data() + 1, separator.size() - 1) != 0))
         return false;
-    if (token.size() > 1 && std::memcmp(next + 1, token.data() + 1, token.size() - 1) != 0)
-        return false;
-    next += token.size();
+    next += separator.size();
     return true;
 }
 
-// The value of a mantissa as it is read: its first significant digits as an
-// integer, scaled by a power of ten.
-struct Decimal {
-    std::uint64_t digits = 0;
-    int kept = 0;             // significant digits in `digits`
-    bool inexact = false;     // a nonzero digit did not fit in `digits`
-    std::int64_t scale = 0;   // the mantissa is digits × 10^scale, when exact
-};
-
-// Reads the digits at `next`, a run of the integer part or of the fraction.
-const char* TakeDigits(const char* next, const char* end, Decimal& decimal, bool fraction)
+// Moves `next` past a run of digits and appends their value to `digits`,
+// which wraps when the mantissa has more than 19 digits.
+const char* TakeDigits(const char* next, const char* end, std::uint64_t& digits)
 {
-    for (; next != end && IsDigit(*next); ++next) {
-        const auto digit = static_cast<unsigned>(*next - '0');
-        if (decimal.kept == 0 && digit == 0) {
-            decimal.scale -= fraction ? 1 : 0;
-        } else if (decimal.kept < KeptDigits) {
-            decimal.digits = decimal.digits * 10 + digit;
-            ++decimal.kept;
-            decimal.scale -= fraction ? 1 : 0;
-        } else {
-            decimal.inexact |= digit != 0;
-            decimal.scale += fraction ? 0 : 1;
-        }
+    for (; next != end; ++next) {
+        const auto digit = static_cast<unsigned char>(*next - '0');
+        if (digit > 9)
+            break;
+        digits = digits * 10 + digit;
     }
     return next;
 }
 
-// The nearest binary64 to ±digits × 10^scale, when fast_float's exact paths
-// decide it; false when only the digits beyond the first 19 could.
-bool Convert(bool negative, const Decimal& decimal, double& value)
+// ±digits × 10^scale by Eisel and Lemire's method, where a quotient or product
+// of two exact binary64 cannot give it; false for the rare few it leaves open.
+// The uncommon paths here and below stay out of line, so that the common one
+// keeps its few values in registers.
+[[gnu::noinline]] bool ConvertByTable(bool negative, std::uint64_t digits, std::int64_t scale, double& value)
 {
-    using Double = fast_float::binary_format<double>;
-    if (decimal.digits == 0) {
-        value = negative ? -0.0 : 0.0;
-        return true;
-    }
-    if (decimal.inexact)
-        return false;
-    if (decimal.scale >= Double::min_exponent_fast_path() && decimal.scale <= Double::max_exponent_fast_path() &&
-        decimal.digits <= Double::max_mantissa_fast_path() && fast_float::detail::rounds_to_nearest()) {
-        // Both operands are exact, so the one rounding of the product or
-        // quotient is the nearest value.
-        value = static_cast<double>(decimal.digits);
-        if (decimal.scale < 0)
-            value /= Double::exact_power_of_ten(-decimal.scale);
-        else
-            value *= Double::exact_power_of_ten(decimal.scale);
-        value = negative ? -value : value;
-        return true;
-    }
-    const fast_float::adjusted_mantissa result = fast_float::compute_float<Double>(decimal.scale, decimal.digits);
+    const fast_float::adjusted_mantissa result =
+        fast_float::compute_float<fast_float::binary_format<double>>(scale, digits);
     if (result.power2 < 0)
         return false;
     fast_float::to_float(negative, result, value);
     return true;
 }
 
-// The rare texts the exact paths cannot decide, more than 19 significant digits
-// and a few others, brought to the plain form fast_float reads: sign, every
-// digit of the mantissa, and the power of ten that scales them.
-double ConvertDigitByDigit(bool negative, std::string_view mantissa, std::int64_t exponent)
+// The nearest binary64 to ±digits × 10^scale, digits exact, when fast_float's
+// exact paths decide it; false for the rare few they leave open.
+bool Convert(bool negative, std::uint64_t digits, std::int64_t scale, double& value)
+{
+    using Double = fast_float::binary_format<double>;
+    if (scale >= Double::min_exponent_fast_path() && scale <= Double::max_exponent_fast_path() &&
+        digits <= Double::max_mantissa_fast_path() && fast_float::detail::rounds_to_nearest()) {
+        // Both operands are exact, so the one rounding of the product or
+        // quotient is the nearest value.
+        value = static_cast<double>(digits);
+        if (scale < 0)
+            value /= Double::exact_power_of_ten(-scale);
+        else
+            value *= Double::exact_power_of_ten(scale);
+        value = negative ? -value : value;
+        return true;
+    }
+    return ConvertByTable(negative, digits, scale, value);
+}
+
+// The rare texts the exact paths cannot decide, more than 19 digits and a few
+// others, brought to the plain form fast_float reads: sign, every digit of the
+// mantissa, and the power of ten that scales them.
+[[gnu::noinline]] double ConvertDigitByDigit(bool negative, std::string_view mantissa, std::int64_t exponent)
 {
     std::string plain(negative ? "-" : "");
     plain.reserve(mantissa.size() + 24);
@@ -119,7 +112,8 @@ double ConvertDigitByDigit(bool negative, std::string_view mantissa, std::int64_
 
 }  // namespace
 
-NumberReader::NumberReader(const NumberFormat& format) : decimal_(format.decimalSeparator)
+NumberReader::NumberReader(const NumberFormat& format)
+    : decimal_(format.decimalSeparator), decimalLead_(Lead(decimal_))
 {
     if (format.groupSeparator.empty() || format.groupSeparator == format.decimalSeparator)
         return;
@@ -129,44 +123,43 @@ NumberReader::NumberReader(const NumberFormat& format) : decimal_(format.decimal
                                                                 : std::string_view();
     if (other != decimal_)
         otherGroup_ = other;
-}
-
-bool NumberReader::TakeGroupSeparator(const char*& next, const char* end) const
-{
-    return Take(next, end, group_) || Take(next, end, otherGroup_);
+    groupLead_ = Lead(group_);
+    otherGroupLead_ = Lead(otherGroup_);
 }
 
 Outcome<double> NumberReader::Read(std::string_view text) const
 {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
     const char* next = text.data();
-    const char* const end = next + text.size();
+    const char* end = next + text.size();
+    while (next != end && IsBlank(*next))
+        ++next;
+    while (next != end && IsBlank(end[-1]))
+        --end;
 
     const bool negative = next != end && *next == '-';
     if (next != end && (*next == '-' || *next == '+'))
         ++next;
     const char* const mantissa = next;
 
-    Decimal decimal;
-    next = TakeDigits(next, end, decimal, false);
-    std::size_t integerDigits = static_cast<std::size_t>(next - mantissa);
+    std::uint64_t digits = 0;
+    next = TakeDigits(next, end, digits);
+    std::ptrdiff_t integerDigits = next - mantissa;
     if (!group_.empty() && integerDigits != 0 && integerDigits <= 3 && *mantissa != '0') {
-        while (TakeGroupSeparator(next, end)) {
+        for (int byte = ByteAt(next, end); byte == groupLead_ || byte == otherGroupLead_; byte = ByteAt(next, end)) {
+            if (!TakeSeparator(next, end, byte == groupLead_ ? group_ : otherGroup_))
+                break;
             const char* const group = next;
-            next = TakeDigits(next, end, decimal, false);
+            next = TakeDigits(next, end, digits);
             if (next - group != 3)
                 return Failure::Conversion;
             integerDigits += 3;
         }
     }
-    std::size_t fractionDigits = 0;
-    if (Take(next, end, decimal_)) {
+    std::ptrdiff_t fractionDigits = 0;
+    if (ByteAt(next, end) == decimalLead_ && TakeSeparator(next, end, decimal_)) {
         const char* const fraction = next;
-        next = TakeDigits(next, end, decimal, true);
-        fractionDigits = static_cast<std::size_t>(next - fraction);
+        next = TakeDigits(next, end, digits);
+        fractionDigits = next - fraction;
     }
     if (integerDigits + fractionDigits == 0)
         return Failure::Conversion;
@@ -178,20 +171,20 @@ Outcome<double> NumberReader::Read(std::string_view text) const
         const bool negativeExponent = next != end && *next == '-';
         if (next != end && (*next == '-' || *next == '+'))
             ++next;
-        const char* const digits = next;
+        const char* const exponentDigits = next;
         for (; next != end && IsDigit(*next); ++next)
             exponent = std::min(exponent * 10 + (*next - '0'), ExponentCap);
-        if (next == digits)
+        if (next == exponentDigits)
             return Failure::Conversion;
         exponent = negativeExponent ? -exponent : exponent;
     }
     if (next != end)
         return Failure::Conversion;
 
-    decimal.scale += exponent;
+    exponent -= fractionDigits;
     double value = 0;
-    if (!Convert(negative, decimal, value))
-        value = ConvertDigitByDigit(negative, mantissaText, exponent - static_cast<std::int64_t>(fractionDigits));
+    if (integerDigits + fractionDigits > ExactDigits || !Convert(negative, digits, exponent, value))
+        value = ConvertDigitByDigit(negative, mantissaText, exponent);
     // An overflow comes out as an infinity; an underflow as a zero or a
     // subnormal with the text's sign.
     if (std::isinf(value))

@@ -46,11 +46,14 @@ public:
     Outcome<double> Read(std::string_view text) const;
 
 private:
-    bool TakeGroupSeparator(const char*& next, const char* end) const;
-
     std::string_view decimal_;
     std::string_view group_;       // empty when grouping is off
     std::string_view otherGroup_;  // the other no-break space, or empty
+    // The separators' first bytes, -1 for an empty one: most texts are told
+    // apart from a separator by their next byte alone.
+    int decimalLead_ = -1;
+    int groupLead_ = -1;
+    int otherGroupLead_ = -1;
 };
 
 }  // namespace brixo
