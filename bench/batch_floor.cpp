@@ -1,9 +1,9 @@
 // The floor under brixo-calc's batch mode: the least any program giving its
-// answers must do. It reads 1 MiB blocks, splits lines at tabs, hands each
-// field to fast_float as it is (the C locale's "." and nothing else: no
-// blanks, signs or groups checked), calculates with the core's own steps and
-// result text, and writes 64 KiB blocks. It assumes well-behaved input: no
-// line longer than a block, every write complete.
+// answers must do. It reads 1 MiB blocks, splits lines at tabs as brixo-calc
+// does, hands each field to fast_float as it is (the C locale's "." and
+// nothing else: no blanks, signs or groups checked), calculates with the
+// core's own steps and result text, and writes 64 KiB blocks. It assumes
+// well-behaved input: no line longer than a block, every write complete.
 #include <unistd.h>
 
 #include <cmath>
@@ -18,6 +18,7 @@
 #include "calc/currency_arithmetic.h"
 #include "calc/currency_to_text.h"
 #include "calc/number_format.h"
+#include "tools/batch_mode.h"
 
 namespace {
 
@@ -52,16 +53,7 @@ void Answer(std::string_view line, std::string& out)
     if (line.ends_with('\r'))
         line.remove_suffix(1);
     std::string_view fields[3];
-    std::size_t count = 0;
-    while (true) {
-        const std::size_t tab = line.find('\t');
-        if (count < 3)
-            fields[count] = line.substr(0, tab);
-        ++count;
-        if (tab == std::string_view::npos)
-            break;
-        line.remove_prefix(tab + 1);
-    }
+    const std::size_t count = brixo::SplitFields(line, fields);
     if (count != 3) {
         out += "error: expected 3 tab-separated fields, found ";
         out += std::to_string(count);

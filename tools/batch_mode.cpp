@@ -24,21 +24,6 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string ErrorLine(std::string_view reason) { return "error: " + std::string(reason) + '\n'; }
 
-// Splits at tabs into at most three fields; returns the number of fields found.
-std::size_t SplitFields(std::string_view line, std::string_view (&fields)[3])
-{
-    std::size_t count = 0;
-    while (true) {
-        const std::size_t tab = line.find('\t');
-        if (count < 3)
-            fields[count] = line.substr(0, tab);
-        ++count;
-        if (tab == std::string_view::npos)
-            return count;
-        line.remove_prefix(tab + 1);
-    }
-}
-
 // Collects the answers and hands them to the stream a block at a time. Its
 // buffer is reserved once, so answering a line allocates nothing.
 class Answers {
@@ -137,6 +122,20 @@ std::size_t Read(std::streambuf& in, char* block, std::size_t size)
 }
 
 }  // namespace
+
+std::size_t SplitFields(std::string_view line, std::string_view (&fields)[3])
+{
+    std::size_t count = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t');
+        if (count < 3)
+            fields[count] = line.substr(0, tab);
+        ++count;
+        if (tab == std::string_view::npos)
+            return count;
+        line.remove_prefix(tab + 1);
+    }
+}
 
 BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const NumberFormat& format)
 {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <streambuf>
+#include <string_view>
 
 namespace brixo {
 
@@ -20,6 +21,10 @@ struct BatchEnd {
     bool writeFailed = false;
     int writeError = 0;
 };
+
+// Splits a line at tabs into at most three fields; returns the number of
+// fields found.
+std::size_t SplitFields(std::string_view line, std::string_view (&fields)[3]);
 
 // Answers every line of `in` on `out`: the result, or "error: " and the reason.
 // A UTF-8 byte-order mark at the start of `in` is no part of the first line.
