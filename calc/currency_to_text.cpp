@@ -13,7 +13,7 @@ void AppendCurrencyText(Currency value, const NumberFormat& format, std::string&
     const bool negative = value.count < 0;
     const std::uint64_t magnitude =
         negative ? 0 - static_cast<std::uint64_t>(value.count) : static_cast<std::uint64_t>(value.count);
-    std::uint64_t fraction = magnitude % 10000;
+    const auto fraction = static_cast<unsigned>(magnitude % 10000);
 
     // The sign and at most 15 integer digits, then room for a separator of up
     // to 16 bytes and four places: the text is appended in one piece.
@@ -35,14 +35,13 @@ void AppendCurrencyText(Currency value, const NumberFormat& format, std::string&
         std::memcpy(end, separator.data(), separator.size());
         end += separator.size();
     }
-    int places = 4;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --places;
-    }
-    for (int i = places - 1; i >= 0; --i, fraction /= 10)
-        end[i] = static_cast<char>('0' + fraction % 10);
-    text.append(buffer, end + places);
+    const char places[4] = {static_cast<char>('0' + fraction / 1000), static_cast<char>('0' + fraction / 100 % 10),
+                            static_cast<char>('0' + fraction / 10 % 10), static_cast<char>('0' + fraction % 10)};
+    std::size_t kept = 4;
+    while (places[kept - 1] == '0')
+        --kept;
+    std::memcpy(end, places, kept);
+    text.append(buffer, end + kept);
 }
 
 std::string CurrencyToText(Currency value, const NumberFormat& format)
