@@ -29,10 +29,12 @@ Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ra
     return TryCalculateMeters(turns, ratio, diameter, NumberReader(format));
 }
 
+#if defined(__cpp_exceptions)
 std::string CalculateMeters(std::string_view turns, std::string_view ratio, std::string_view diameter,
                             const NumberFormat& format)
 {
     return CurrencyToText(ValueOrRaise(TryCalculateMeters(turns, ratio, diameter, format)), format);
 }
+#endif
 
 }  // namespace brixo

@@ -23,9 +23,11 @@ Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ra
 Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio,
                                      std::string_view diameter, const NumberReader& reader);
 
+#if defined(__cpp_exceptions)
 // The same calculation, returning the result text under `format` and throwing
 // EVariantError or EInvalidOp for the failures: the windows report them so.
 std::string CalculateMeters(std::string_view turns, std::string_view ratio,
                             std::string_view diameter, const NumberFormat& format);
+#endif
 
 }  // namespace brixo
