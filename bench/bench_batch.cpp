@@ -1,6 +1,7 @@
-// brixo-calc's batch mode against the plain C reference program, as whole
-// processes over the same generated million lines: with one line in six
-// failing (both kinds) and with none. The programs run in turn, round after
+// brixo-calc's batch mode against the plain C reference program and the floor
+// program, as whole processes over the same generated million lines: with one
+// line in six failing (both kinds) and with none. The three first answer the
+// C copy once and must give the same bytes; then they run in turn, round after
 // round, and the CPU time (user + system) of each run is taken from wait4, so
 // the load other processes put on the machine counts as little as it can.
 //
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -162,13 +164,15 @@ Input Generate(const std::string& folder, bool failures)
 
 double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
 
-// The CPU seconds of one run of `program` over `input`, its output discarded.
-double CpuSeconds(const char* program, const std::string& input, const char* locale)
+// The CPU seconds of one run of `program` over `input`, its output written to
+// `output` (discarded by default).
+double CpuSeconds(const char* program, const std::string& input, const char* locale,
+                  const char* output = "/dev/null")
 {
     const pid_t child = fork();
     if (child == 0) {
         const int in = open(input.c_str(), O_RDONLY);
-        const int out = open("/dev/null", O_WRONLY);
+        const int out = open(output, O_WRONLY | O_CREAT | O_TRUNC, 0600);
         if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0)
             _exit(126);
         setenv("LC_ALL", locale, 1);
@@ -197,24 +201,59 @@ Spread SpreadOf(std::vector<double> values)
     return {values[values.size() / 2], values.front(), values.back()};
 }
 
+std::string Contents(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The comparison means something only if the three programs give the same answers.
+void CheckSameAnswers(const Input& input, const std::string& folder)
+{
+    const std::string answers[] = {folder + "/reference.out", folder + "/floor.out", folder + "/brixo-calc.out"};
+    CpuSeconds(PLAIN_C_REFERENCE, input.c, "C", answers[0].c_str());
+    CpuSeconds(BATCH_FLOOR, input.c, "C", answers[1].c_str());
+    CpuSeconds(BRIXO_CALC, input.c, "C", answers[2].c_str());
+    const std::string expected = Contents(answers[2]);
+    for (const std::string& path : answers) {
+        if (Contents(path) != expected || expected.empty()) {
+            std::fprintf(stderr, "bench_batch: %s differs from brixo-calc's answers\n", path.c_str());
+            std::exit(1);
+        }
+        std::remove(path.c_str());
+    }
+}
+
+void PrintSpread(const char* name, const std::vector<double>& ratios)
+{
+    const Spread spread = SpreadOf(ratios);
+    std::printf("  %-32s %.3f (%.3f-%.3f)\n", name, spread.median, spread.low, spread.high);
+}
+
 void Measure(const Input& input, const char* title, int rounds)
 {
-    std::vector<double> ratiosC;
-    std::vector<double> ratiosEs;
-    std::printf("%s\n  round  reference  brixo-calc C  brixo-calc es_ES   ratio C  ratio es_ES\n", title);
+    std::vector<double> cToReference;
+    std::vector<double> esToReference;
+    std::vector<double> cToFloor;
+    std::vector<double> esToFloor;
+    std::printf("%s\n  round  reference      floor  brixo-calc C  brixo-calc es_ES\n", title);
     for (int round = 1; round <= rounds; ++round) {
         const double reference = CpuSeconds(PLAIN_C_REFERENCE, input.c, "C");
+        const double floor = CpuSeconds(BATCH_FLOOR, input.c, "C");
         const double c = CpuSeconds(BRIXO_CALC, input.c, "C");
         const double es = CpuSeconds(BRIXO_CALC, input.es, "es_ES.UTF-8");
-        ratiosC.push_back(c / reference);
-        ratiosEs.push_back(es / reference);
-        std::printf("  %5d  %8.3f s  %10.3f s  %14.3f s  %7.3f  %11.3f\n", round, reference, c, es, c / reference,
-                    es / reference);
+        cToReference.push_back(c / reference);
+        esToReference.push_back(es / reference);
+        cToFloor.push_back(c / floor);
+        esToFloor.push_back(es / floor);
+        std::printf("  %5d  %7.3f s  %7.3f s  %10.3f s  %14.3f s\n", round, reference, floor, c, es);
     }
-    const Spread c = SpreadOf(ratiosC);
-    const Spread es = SpreadOf(ratiosEs);
-    std::printf("  CPU time ratio, median (lowest-highest): C %.3f (%.3f-%.3f), es_ES %.3f (%.3f-%.3f)\n\n", c.median,
-                c.low, c.high, es.median, es.low, es.high);
+    std::printf("  CPU time ratio, median (lowest-highest):\n");
+    PrintSpread("brixo-calc C / reference", cToReference);
+    PrintSpread("brixo-calc es_ES / reference", esToReference);
+    PrintSpread("brixo-calc C / floor", cToFloor);
+    PrintSpread("brixo-calc es_ES / floor", esToFloor);
+    std::printf("\n");
 }
 
 }  // namespace
@@ -229,6 +268,8 @@ int main(int argc, char** argv)
     }
     const Input withFailures = Generate(folder, true);
     const Input withoutFailures = Generate(folder, false);
+    CheckSameAnswers(withFailures, folder);
+    CheckSameAnswers(withoutFailures, folder);
     std::printf("%d lines per run; CPU seconds (user + system) of each process\n\n", LineCount);
     Measure(withFailures, "One line in six failing (conversion and range failures):", rounds);
     Measure(withoutFailures, "Every line valid:", rounds);

@@ -33,18 +33,32 @@ void Baseline(benchmark::State& state)
 }
 BENCHMARK(Baseline);
 
+// As the windows calculate: the format read per call, the result as text.
 void CalculateMeters(benchmark::State& state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(brixo::CalculateMeters(Texts[0], Texts[1], Texts[2], Format));
+    for (auto _ : state) {
+        const brixo::Outcome<brixo::Currency> meters =
+            brixo::TryCalculateMeters(Texts[0], Texts[1], Texts[2], Format);
+        benchmark::DoNotOptimize(brixo::CurrencyToText(meters.value, Format));
+    }
 }
 BENCHMARK(CalculateMeters);
 
+// As the batch mode calculates: one reader for every line.
+void CalculateMetersWithOneReader(benchmark::State& state)
+{
+    const brixo::NumberReader reader(Format);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(brixo::TryCalculateMeters(Texts[0], Texts[1], Texts[2], reader));
+}
+BENCHMARK(CalculateMetersWithOneReader);
+
 void TextToNumber(benchmark::State& state)
 {
+    const brixo::NumberReader reader(Format);
     for (auto _ : state)
         for (const std::string_view text : Texts)
-            benchmark::DoNotOptimize(brixo::TextToNumber(text, Format));
+            benchmark::DoNotOptimize(reader.Read(text));
 }
 BENCHMARK(TextToNumber);
 

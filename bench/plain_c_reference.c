@@ -1,7 +1,8 @@
-/* The obvious C program for brixo-calc's batch mode, to measure it against:
+/* The plain C program for brixo-calc's batch mode, to measure it against:
  * a line at a time with fgets, the numbers read with strtod in the C locale,
  * the products formed in long double, each step rounded to a whole
- * ten-thousandth, the result written with printf. */
+ * ten-thousandth, and the result written as brixo-calc writes it, from the
+ * integer count with printf of integers. */
 #include <math.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -17,8 +18,25 @@ static int read_number(const char *text, long double *value)
 /* count times factor, rounded to a whole count; 0 when it leaves the range */
 static int step(long double *count, long double factor)
 {
-    *count = nearbyintl(*count * factor);
+    *count = rintl(*count * factor);
     return fabsl(*count) < 0x1p63L;
+}
+
+/* The integer part, then the fraction without its trailing zeros. */
+static void print_count(long long count)
+{
+    const unsigned long long magnitude = count < 0 ? 0 - (unsigned long long)count : (unsigned long long)count;
+    unsigned fraction = (unsigned)(magnitude % 10000);
+    if (fraction == 0) {
+        printf("%s%llu\n", count < 0 ? "-" : "", magnitude / 10000);
+        return;
+    }
+    int places = 4;
+    while (fraction % 10 == 0) {
+        fraction /= 10;
+        --places;
+    }
+    printf("%s%llu.%0*u\n", count < 0 ? "-" : "", magnitude / 10000, places, fraction);
 }
 
 int main(void)
@@ -52,7 +70,7 @@ int main(void)
             puts("error: Invalid floating point operation.");
             continue;
         }
-        printf("%.4Lf\n", nearbyintl(meters / 100) / 10000);
+        print_count((long long)rintl(meters / 100));
     }
     return ferror(stdin) || fflush(stdout) != 0 ? 1 : 0;
 }

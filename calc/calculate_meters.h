@@ -9,6 +9,8 @@
 
 namespace brixo {
 
+class NumberReader;
+
 // diameter × 3.14, × ratio, × turns, ÷ 100, each step rounded to a whole count
 // of ten-thousandths: the metres, or the failure of the first step that fails,
 // the conversion failure (a text is not a number) or the range failure (a step
@@ -17,9 +19,15 @@ namespace brixo {
 Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio,
                                      std::string_view diameter, const NumberFormat& format);
 
+// The same, reading the texts with a reader made once for many calculations.
+Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio,
+                                     std::string_view diameter, const NumberReader& reader);
+
+#if defined(__cpp_exceptions)
 // The same calculation, returning the result text under `format` and throwing
-// EVariantError or EInvalidOp for the failures.
+// EVariantError or EInvalidOp for the failures: the windows report them so.
 std::string CalculateMeters(std::string_view turns, std::string_view ratio,
                             std::string_view diameter, const NumberFormat& format);
+#endif
 
 }  // namespace brixo

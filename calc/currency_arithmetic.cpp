@@ -14,33 +14,39 @@ Outcome<Currency> ToCurrency(Outcome<std::int64_t> count)
     return Currency{count.value};
 }
 
+Currency DivideBy100(Currency value)
+{
+    const bool negative = value.count < 0;
+    const std::uint64_t magnitude =
+        negative ? 0 - static_cast<std::uint64_t>(value.count) : static_cast<std::uint64_t>(value.count);
+    std::uint64_t quotient = magnitude / 100;
+    const std::uint64_t remainder = magnitude % 100;
+    if (remainder > 50 || (remainder == 50 && (quotient & 1) != 0))
+        ++quotient;
+    const auto count = static_cast<std::int64_t>(quotient);
+    return Currency{negative ? -count : count};
+}
+
 }  // namespace
+
+Outcome<Currency> TryMultiplyCurrency(Currency value, double factor)
+{
+    return ToCurrency(TryRoundedProduct(factor, value.count));
+}
 
 Outcome<Currency> TryMultiplyCurrencyByText(Currency value, std::string_view text, const NumberFormat& format)
 {
     const Outcome<double> factor = TryTextToNumber(text, format);
     if (factor.Failed())
         return factor.failure;
-    // Rounded twice, to 64 significant bits and then to an integer, as the
-    // x87 does. An exact product that needs more than 64 bits can land on a
-    // half in the first rounding and then go to the even integer: 1.0001 ×
-    // 1.536096390360964 gives 1.5362 where one exact rounding would give 1.5363.
-    return ToCurrency(TryRoundToCount(WorkingProduct(factor.value, value.count)));
+    return TryMultiplyCurrency(value, factor.value);
 }
 
 Outcome<Currency> TryDivideCurrencyByInteger(Currency value, std::int32_t divisor)
 {
+    if (divisor == 100)
+        return DivideBy100(value);
     return ToCurrency(TryRoundToCount(WorkingQuotient(value.count, divisor)));
-}
-
-Currency MultiplyCurrencyByText(Currency value, std::string_view text, const NumberFormat& format)
-{
-    return ValueOrRaise(TryMultiplyCurrencyByText(value, text, format));
-}
-
-Currency DivideCurrencyByInteger(Currency value, std::int32_t divisor)
-{
-    return ValueOrRaise(TryDivideCurrencyByInteger(value, divisor));
 }
 
 }  // namespace brixo

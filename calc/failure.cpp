@@ -4,11 +4,15 @@
 
 namespace brixo {
 
+#if defined(__cpp_exceptions)
+
 void Raise(Failure failure)
 {
     if (failure == Failure::Range)
         throw EInvalidOp();
     throw EVariantError();
 }
+
+#endif
 
 }  // namespace brixo

@@ -31,6 +31,10 @@ struct Outcome {
     bool Failed() const { return failure != Failure::None; }
 };
 
+// The throwing forms exist for the windows' error report alone; a build
+// without C++ exceptions (the web edition) has none of them.
+#if defined(__cpp_exceptions)
+
 // Throws EVariantError for the conversion failure, EInvalidOp for the range failure.
 [[noreturn]] void Raise(Failure failure);
 
@@ -41,5 +45,7 @@ T ValueOrRaise(const Outcome<T>& outcome)
         Raise(outcome.failure);
     return outcome.value;
 }
+
+#endif
 
 }  // namespace brixo

@@ -1,7 +1,9 @@
 #include "text_to_number.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -13,186 +15,186 @@
 namespace brixo {
 namespace {
 
+constexpr std::string_view NarrowNoBreakSpace = "\u202F";
+constexpr std::string_view NoBreakSpace = "\u00A0";
+
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Exponents are capped here: beyond it every nonzero mantissa the text can
 // hold overflows or underflows anyway, and the cap keeps the arithmetic on
 // the exponent in range.
-constexpr int ExponentCap = 999'999'999;
+constexpr std::int64_t ExponentCap = 999'999'999;
 
-class Scanner {
-public:
-    explicit Scanner(std::string_view text) : text_(text) {}
+// Up to 19 decimal digits always fit in 64 bits.
+constexpr std::ptrdiff_t ExactDigits = 19;
 
-    bool AtEnd() const { return text_.empty(); }
+int Lead(std::string_view token) { return token.empty() ? -1 : static_cast<unsigned char>(token.front()); }
 
-    bool Take(std::string_view token)
-    {
-        // The first character decides most calls, and separators are mostly
-        // one character, without a call to memcmp.
-        if (token.empty() || text_.size() < token.size() || text_.front() != token.front())
-            return false;
-        if (token.size() > 1 && text_.substr(1, token.size() - 1) != token.substr(1))
-            return false;
-        text_.remove_prefix(token.size());
+// The byte at `next`, -2 at the end.
+int ByteAt(const char* next, const char* end) { return next != end ? static_cast<unsigned char>(*next) : -2; }
+
+// Moves `next` past `separator` if the text goes on with it; its first byte
+// already matches.
+bool TakeSeparator(const char*& next, const char* end, std::string_view separator)
+{
+    if (static_cast<std::size_t>(end - next) < separator.size() ||
+        (separator.size() > 1 && std::memcmp(next + 1, separator.data() + 1, separator.size() - 1) != 0))
+        return false;
+    next += separator.size();
+    return true;
+}
+
+// Moves `next` past a run of digits and appends their value to `digits`,
+// which wraps when the mantissa has more than 19 digits.
+const char* TakeDigits(const char* next, const char* end, std::uint64_t& digits)
+{
+    for (; next != end; ++next) {
+        const auto digit = static_cast<unsigned char>(*next - '0');
+        if (digit > 9)
+            break;
+        digits = digits * 10 + digit;
+    }
+    return next;
+}
+
+// ±digits × 10^scale by Eisel and Lemire's method, where a quotient or product
+// of two exact binary64 cannot give it; false for the rare few it leaves open.
+// The uncommon paths here and below stay out of line, so that the common one
+// keeps its few values in registers.
+[[gnu::noinline]] bool ConvertByTable(bool negative, std::uint64_t digits, std::int64_t scale, double& value)
+{
+    const fast_float::adjusted_mantissa result =
+        fast_float::compute_float<fast_float::binary_format<double>>(scale, digits);
+    if (result.power2 < 0)
+        return false;
+    fast_float::to_float(negative, result, value);
+    return true;
+}
+
+// The nearest binary64 to ±digits × 10^scale, digits exact, when fast_float's
+// exact paths decide it; false for the rare few they leave open.
+bool Convert(bool negative, std::uint64_t digits, std::int64_t scale, double& value)
+{
+    using Double = fast_float::binary_format<double>;
+    if (scale >= Double::min_exponent_fast_path() && scale <= Double::max_exponent_fast_path() &&
+        digits <= Double::max_mantissa_fast_path() && fast_float::detail::rounds_to_nearest()) {
+        // Both operands are exact, so the one rounding of the product or
+        // quotient is the nearest value.
+        value = static_cast<double>(digits);
+        if (scale < 0)
+            value /= Double::exact_power_of_ten(-scale);
+        else
+            value *= Double::exact_power_of_ten(scale);
+        value = negative ? -value : value;
         return true;
     }
-
-    char TakeSign()
-    {
-        if (!text_.empty() && (text_.front() == '+' || text_.front() == '-')) {
-            const char sign = text_.front();
-            text_.remove_prefix(1);
-            return sign;
-        }
-        return 0;
-    }
-
-    std::string_view TakeDigits()
-    {
-        std::size_t length = 0;
-        while (length < text_.size() && IsDigit(text_[length]))
-            ++length;
-        const std::string_view digits = text_.substr(0, length);
-        text_.remove_prefix(length);
-        return digits;
-    }
-
-private:
-    std::string_view text_;
-};
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return ConvertByTable(negative, digits, scale, value);
 }
 
-std::string_view TrimLeadingZeros(std::string_view digits)
+// The rare texts the exact paths cannot decide, more than 19 digits and a few
+// others, brought to the plain form fast_float reads: sign, every digit of the
+// mantissa, and the power of ten that scales them.
+[[gnu::noinline]] double ConvertDigitByDigit(bool negative, std::string_view mantissa, std::int64_t exponent)
 {
-    while (!digits.empty() && digits.front() == '0')
-        digits.remove_prefix(1);
-    return digits;
-}
-
-int ReadExponent(std::string_view digits, bool negative)
-{
-    digits = TrimLeadingZeros(digits);
-    int value = ExponentCap;
-    if (digits.size() < 10) {
-        value = 0;
-        for (const char digit : digits)
-            value = value * 10 + (digit - '0');
-    }
-    return negative ? -value : value;
-}
-
-// Characters kept on the stack, spilling to the heap only for texts longer
-// than any number a person types, so that a conversion allocates nothing.
-class PlainText {
-public:
-    const char* data() const { return spilled_.empty() ? local_ : spilled_.data(); }
-    std::size_t size() const { return spilled_.empty() ? size_ : spilled_.size(); }
-
-    PlainText& operator+=(std::string_view text)
-    {
-        if (text.empty())  // its data() may be null, which memcpy must not see
-            return *this;
-        if (spilled_.empty() && size_ + text.size() <= sizeof local_) {
-            std::memcpy(local_ + size_, text.data(), text.size());
-            size_ += text.size();
-            return *this;
-        }
-        if (spilled_.empty())
-            spilled_.assign(local_, size_);
-        spilled_ += text;
-        return *this;
-    }
-    PlainText& operator+=(char c) { return *this += std::string_view(&c, 1); }
-
-private:
-    char local_[64];
-    std::size_t size_ = 0;
-    std::string spilled_;
-};
-
-// The text brought to the plain form fast_float reads ("-1234.5e-7").
-struct PlainNumber {
-    PlainText text;
-    bool negative = false;
-};
-
-bool ToPlainNumber(std::string_view input, const NumberFormat& format, PlainNumber& plain)
-{
-    Scanner scanner(TrimBlanks(input));
-    PlainText& text = plain.text;
-
-    const char sign = scanner.TakeSign();
-    plain.negative = sign == '-';
-    if (plain.negative)
-        text += '-';
-
-    const bool grouping = !format.groupSeparator.empty() && format.groupSeparator != format.decimalSeparator;
-    std::string_view digits = scanner.TakeDigits();
-    std::size_t integerDigits = digits.size();
-    text += digits;
-    if (grouping && !digits.empty() && digits.size() <= 3 && digits.front() != '0') {
-        while (scanner.Take(format.groupSeparator)) {
-            digits = scanner.TakeDigits();
-            if (digits.size() != 3)
-                return false;
-            integerDigits += 3;
-            text += digits;
-        }
-    }
-    std::size_t fractionDigits = 0;
-    if (scanner.Take(format.decimalSeparator)) {
-        digits = scanner.TakeDigits();
-        fractionDigits = digits.size();
-        text += '.';
-        text += digits;
-    }
-    if (integerDigits + fractionDigits == 0)
-        return false;
-
-    int exponent = 0;
-    if (scanner.Take("e") || scanner.Take("E")) {
-        const bool negativeExponent = scanner.TakeSign() == '-';
-        digits = scanner.TakeDigits();
-        if (digits.empty())
-            return false;
-        exponent = ReadExponent(digits, negativeExponent);
-        char written[16] = {'e'};
-        const char* const last = std::to_chars(written + 1, written + sizeof written, exponent).ptr;
-        text += std::string_view(written, static_cast<std::size_t>(last - written));
-    }
-    return scanner.AtEnd();
+    std::string plain(negative ? "-" : "");
+    plain.reserve(mantissa.size() + 24);
+    for (const char c : mantissa)
+        if (IsDigit(c))
+            plain += c;
+    char written[24] = {'e'};
+    const char* const last = std::to_chars(written + 1, written + sizeof written, exponent).ptr;
+    plain.append(written, static_cast<std::size_t>(last - written));
+    double value = 0;
+    const auto [next, error] = fast_float::from_chars(plain.data(), plain.data() + plain.size(), value);
+    return next == plain.data() + plain.size() && error == std::errc{} ? value : HUGE_VAL;
 }
 
 }  // namespace
 
-Outcome<double> TryTextToNumber(std::string_view input, const NumberFormat& format)
+NumberReader::NumberReader(const NumberFormat& format)
+    : decimal_(format.decimalSeparator), decimalLead_(Lead(decimal_))
 {
-    PlainNumber plain;
-    if (!ToPlainNumber(input, format, plain))
+    if (format.groupSeparator.empty() || format.groupSeparator == format.decimalSeparator)
+        return;
+    group_ = format.groupSeparator;
+    const std::string_view other = group_ == NarrowNoBreakSpace ? NoBreakSpace
+                                   : group_ == NoBreakSpace     ? NarrowNoBreakSpace
+                                                                : std::string_view();
+    if (other != decimal_)
+        otherGroup_ = other;
+    groupLead_ = Lead(group_);
+    otherGroupLead_ = Lead(otherGroup_);
+}
+
+Outcome<double> NumberReader::Read(std::string_view text) const
+{
+    const char* next = text.data();
+    const char* end = next + text.size();
+    while (next != end && IsBlank(*next))
+        ++next;
+    while (next != end && IsBlank(end[-1]))
+        --end;
+
+    const bool negative = next != end && *next == '-';
+    if (next != end && (*next == '-' || *next == '+'))
+        ++next;
+    const char* const mantissa = next;
+
+    std::uint64_t digits = 0;
+    next = TakeDigits(next, end, digits);
+    std::ptrdiff_t integerDigits = next - mantissa;
+    if (!group_.empty() && integerDigits != 0 && integerDigits <= 3 && *mantissa != '0') {
+        for (int byte = ByteAt(next, end); byte == groupLead_ || byte == otherGroupLead_; byte = ByteAt(next, end)) {
+            if (!TakeSeparator(next, end, byte == groupLead_ ? group_ : otherGroup_))
+                break;
+            const char* const group = next;
+            next = TakeDigits(next, end, digits);
+            if (next - group != 3)
+                return Failure::Conversion;
+            integerDigits += 3;
+        }
+    }
+    std::ptrdiff_t fractionDigits = 0;
+    if (ByteAt(next, end) == decimalLead_ && TakeSeparator(next, end, decimal_)) {
+        const char* const fraction = next;
+        next = TakeDigits(next, end, digits);
+        fractionDigits = next - fraction;
+    }
+    if (integerDigits + fractionDigits == 0)
         return Failure::Conversion;
+    const std::string_view mantissaText(mantissa, static_cast<std::size_t>(next - mantissa));
+
+    std::int64_t exponent = 0;
+    if (next != end && (*next == 'e' || *next == 'E')) {
+        ++next;
+        const bool negativeExponent = next != end && *next == '-';
+        if (next != end && (*next == '-' || *next == '+'))
+            ++next;
+        const char* const exponentDigits = next;
+        for (; next != end && IsDigit(*next); ++next)
+            exponent = std::min(exponent * 10 + (*next - '0'), ExponentCap);
+        if (next == exponentDigits)
+            return Failure::Conversion;
+        exponent = negativeExponent ? -exponent : exponent;
+    }
+    if (next != end)
+        return Failure::Conversion;
+
+    exponent -= fractionDigits;
     double value = 0;
-    const char* const end = plain.text.data() + plain.text.size();
-    const auto [last, error] = fast_float::from_chars(plain.text.data(), end, value);
-    // fast_float gives an overflow as an infinity without an error, and an
-    // underflow as a zero or subnormal with the text's sign.
-    if (last != end || error != std::errc{} || std::isinf(value))
+    if (integerDigits + fractionDigits > ExactDigits || !Convert(negative, digits, exponent, value))
+        value = ConvertDigitByDigit(negative, mantissaText, exponent);
+    // An overflow comes out as an infinity; an underflow as a zero or a
+    // subnormal with the text's sign.
+    if (std::isinf(value))
         return Failure::Conversion;
     return value;
 }
 
-double TextToNumber(std::string_view input, const NumberFormat& format)
+Outcome<double> TryTextToNumber(std::string_view text, const NumberFormat& format)
 {
-    return ValueOrRaise(TryTextToNumber(input, format));
+    return NumberReader(format).Read(text);
 }
 
 }  // namespace brixo

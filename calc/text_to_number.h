@@ -26,13 +26,34 @@ struct NumberFormat;
 // typed with the wrong separator, not 125: such a text is not a number, while
 // "0", "0,5" and "1.234,5" are.
 //
+// Where the group separator is one of the two no-break spaces, U+202F or
+// U+00A0, either one groups: French text groups with both, whatever the
+// locale's data says. A plain space never groups.
+//
 // Gives the binary64 nearest to the decimal (ties to even). A magnitude too
 // small for binary64 gives zero or a subnormal with the text's sign. Any other
 // text, the empty one included, and a magnitude too large for binary64 are the
 // conversion failure.
 Outcome<double> TryTextToNumber(std::string_view text, const NumberFormat& format);
 
-// The same, throwing EVariantError for the conversion failure.
-double TextToNumber(std::string_view text, const NumberFormat& format);
+// A format made ready for reading many texts: what its separators are is
+// worked out once, not per text. It refers to the format, which must outlive it.
+class NumberReader {
+public:
+    explicit NumberReader(const NumberFormat& format);
+
+    // TryTextToNumber(text, format).
+    Outcome<double> Read(std::string_view text) const;
+
+private:
+    std::string_view decimal_;
+    std::string_view group_;       // empty when grouping is off
+    std::string_view otherGroup_;  // the other no-break space, or empty
+    // The separators' first bytes, -1 for an empty one: most texts are told
+    // apart from a separator by their next byte alone.
+    int decimalLead_ = -1;
+    int groupLead_ = -1;
+    int otherGroupLead_ = -1;
+};
 
 }  // namespace brixo

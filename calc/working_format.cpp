@@ -10,11 +10,7 @@ namespace {
 
 __extension__ typedef unsigned __int128 Uint128;
 
-int BitWidth(Uint128 value)
-{
-    const auto high = static_cast<std::uint64_t>(value >> 64);
-    return high != 0 ? 64 + std::bit_width(high) : std::bit_width(static_cast<std::uint64_t>(value));
-}
+constexpr std::uint64_t HighBit = std::uint64_t{1} << 63;
 
 std::uint64_t Magnitude(std::int64_t value)
 {
@@ -23,27 +19,26 @@ std::uint64_t Magnitude(std::int64_t value)
 
 // magnitude × 2^exponent to 64 significant bits, ties to even; `sticky` says
 // that nonzero bits below `magnitude` were already cut off (a division's remainder).
-WorkingValue RoundToSignificand(bool negative, Uint128 magnitude, int exponent, bool sticky)
+inline WorkingValue RoundToSignificand(bool negative, Uint128 magnitude, int exponent, bool sticky)
 {
-    const int excess = BitWidth(magnitude) - 64;
-    if (excess <= 0)
+    const auto high = static_cast<std::uint64_t>(magnitude >> 64);
+    if (high == 0)
         return {negative, true, static_cast<std::uint64_t>(magnitude), exponent};
-    const Uint128 dropped = magnitude & ((Uint128{1} << excess) - 1);
-    const Uint128 half = Uint128{1} << (excess - 1);
+    const int excess = std::bit_width(high);
     auto kept = static_cast<std::uint64_t>(magnitude >> excess);
+    // The bits cut off, moved to the top of a word, so that a half is HighBit.
+    const std::uint64_t dropped = static_cast<std::uint64_t>(magnitude) << (64 - excess);
     exponent += excess;
-    if (dropped > half || (dropped == half && (sticky || (kept & 1) != 0))) {
+    if (dropped > HighBit || (dropped == HighBit && (sticky || (kept & 1) != 0))) {
         if (++kept == 0) {
-            kept = std::uint64_t{1} << 63;
+            kept = HighBit;
             ++exponent;
         }
     }
     return {negative, true, kept, exponent};
 }
 
-}  // namespace
-
-WorkingValue WorkingProduct(double x, std::int64_t count)
+inline WorkingValue Product(double x, std::int64_t count)
 {
     std::uint64_t bits = 0;
     static_assert(sizeof bits == sizeof x);
@@ -62,6 +57,36 @@ WorkingValue WorkingProduct(double x, std::int64_t count)
     return RoundToSignificand(negative, Uint128{significand} * Magnitude(count), exponent, false);
 }
 
+inline Outcome<std::int64_t> RoundToCount(const WorkingValue& value)
+{
+    if (!value.finite)
+        return Failure::Range;
+    std::uint64_t nearest = 0;
+    if (value.significand == 0 || value.exponent < -64) {
+        // below one half: nearest stays 0
+    } else if (value.exponent >= 0) {
+        if (std::bit_width(value.significand) + value.exponent > 64)
+            return Failure::Range;
+        nearest = value.significand << value.exponent;
+    } else {
+        const int fractionBits = -value.exponent;
+        nearest = fractionBits == 64 ? 0 : value.significand >> fractionBits;
+        // The fraction moved to the top of a word, so that a half is HighBit.
+        const std::uint64_t fraction = value.significand << (64 - fractionBits);
+        if (fraction > HighBit || (fraction == HighBit && (nearest & 1) != 0))
+            ++nearest;
+    }
+    // The range is tested after rounding: 2^63 - 1/2 fails, -2^63 + 1/2 gives -2^63.
+    const std::uint64_t limit = HighBit - (value.negative ? 0 : 1);
+    if (nearest > limit)
+        return Failure::Range;
+    return value.negative ? static_cast<std::int64_t>(0 - nearest) : static_cast<std::int64_t>(nearest);
+}
+
+}  // namespace
+
+WorkingValue WorkingProduct(double x, std::int64_t count) { return Product(x, count); }
+
 WorkingValue WorkingQuotient(std::int64_t count, std::int32_t divisor)
 {
     if (divisor == 0)
@@ -78,36 +103,8 @@ WorkingValue WorkingQuotient(std::int64_t count, std::int32_t divisor)
                               numerator % magnitude != 0);
 }
 
-Outcome<std::int64_t> TryRoundToCount(const WorkingValue& value)
-{
-    if (!value.finite)
-        return Failure::Range;
-    std::uint64_t nearest = 0;
-    if (value.significand == 0 || value.exponent < -64) {
-        // below one half: nearest stays 0
-    } else if (value.exponent >= 0) {
-        if (std::bit_width(value.significand) + value.exponent > 64)
-            return Failure::Range;
-        nearest = value.significand << value.exponent;
-    } else {
-        const int fractionBits = -value.exponent;
-        const Uint128 significand = value.significand;
-        const Uint128 dropped = significand & ((Uint128{1} << fractionBits) - 1);
-        const Uint128 half = Uint128{1} << (fractionBits - 1);
-        nearest = static_cast<std::uint64_t>(significand >> fractionBits);
-        if (dropped > half || (dropped == half && (nearest & 1) != 0))
-            ++nearest;
-    }
-    // The range is tested after rounding: 2^63 - 1/2 fails, -2^63 + 1/2 gives -2^63.
-    const std::uint64_t limit = (std::uint64_t{1} << 63) - (value.negative ? 0 : 1);
-    if (nearest > limit)
-        return Failure::Range;
-    return value.negative ? static_cast<std::int64_t>(0 - nearest) : static_cast<std::int64_t>(nearest);
-}
+Outcome<std::int64_t> TryRoundToCount(const WorkingValue& value) { return RoundToCount(value); }
 
-std::int64_t RoundToCount(const WorkingValue& value)
-{
-    return ValueOrRaise(TryRoundToCount(value));
-}
+Outcome<std::int64_t> TryRoundedProduct(double x, std::int64_t count) { return RoundToCount(Product(x, count)); }
 
 }  // namespace brixo

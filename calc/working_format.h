@@ -32,7 +32,8 @@ WorkingValue WorkingQuotient(std::int64_t count, std::int32_t divisor);
 // otherwise, or when `value` is not finite, the range failure.
 Outcome<std::int64_t> TryRoundToCount(const WorkingValue& value);
 
-// The same, throwing EInvalidOp for the range failure.
-std::int64_t RoundToCount(const WorkingValue& value);
+// TryRoundToCount(WorkingProduct(x, count)), the step the calculation takes
+// for each number, in one call.
+Outcome<std::int64_t> TryRoundedProduct(double x, std::int64_t count);
 
 }  // namespace brixo

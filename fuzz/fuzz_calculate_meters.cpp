@@ -1,10 +1,13 @@
-// CalculateMeters on three tab-separated texts: a result or one of the two
+// TryCalculateMeters on three tab-separated texts: a result or one of the two
 // failures, and every result a Currency value written as the locale writes
 // it (at most 15 integer digits, at most 4 places, no "-0") that reads back.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "calc/calculate_meters.h"
-#include "calc/exceptions.h"
+#include "calc/currency_to_text.h"
 #include "calc/text_to_number.h"
 #include "fuzz_input.h"
 
@@ -53,16 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fields[2] = rest;
 
-    std::string result;
-    try {
-        result = brixo::CalculateMeters(fields[0], fields[1], fields[2], input.format);
-    } catch (const brixo::EVariantError&) {
+    const brixo::Outcome<brixo::Currency> meters =
+        brixo::TryCalculateMeters(fields[0], fields[1], fields[2], input.format);
+    if (meters.Failed())
         return 0;
-    } catch (const brixo::EInvalidOp&) {
-        return 0;
-    }
+    const std::string result = brixo::CurrencyToText(meters.value, input.format);
     if (!IsCurrencyText(result, input.format) || result == "-0")
         __builtin_trap();
-    brixo::TextToNumber(result, input.format);  // throws, and so fails the run, if it does not read back
+    const brixo::Outcome<double> readBack = brixo::TryTextToNumber(result, input.format);
+    if (readBack.Failed())
+        __builtin_trap();
+    // Below 2^50 ten-thousandths the nearest binary64 is close enough to give the count back.
+    if (std::llabs(meters.value.count) < (std::int64_t{1} << 50) &&
+        std::llround(readBack.value * 10000) != meters.value.count)
+        __builtin_trap();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "batch_mode.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -12,28 +13,16 @@
 #include "calc/calculate_meters.h"
 #include "calc/currency_to_text.h"
 #include "calc/error_report.h"
+#include "calc/text_to_number.h"
 
 namespace brixo {
 namespace {
 
 constexpr std::size_t OutputBlock = std::size_t{1} << 16;
 
-std::string ErrorLine(std::string_view reason) { return "error: " + std::string(reason) + '\n'; }
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-// Splits at tabs into at most three fields; returns the number of fields found.
-std::size_t SplitFields(std::string_view line, std::string_view (&fields)[3])
-{
-    std::size_t count = 0;
-    while (true) {
-        const std::size_t tab = line.find('\t');
-        if (count < 3)
-            fields[count] = line.substr(0, tab);
-        ++count;
-        if (tab == std::string_view::npos)
-            return count;
-        line.remove_prefix(tab + 1);
-    }
-}
+std::string ErrorLine(std::string_view reason) { return "error: " + std::string(reason) + '\n'; }
 
 // Collects the answers and hands them to the stream a block at a time. Its
 // buffer is reserved once, so answering a line allocates nothing.
@@ -42,6 +31,7 @@ public:
     Answers(std::ostream& out, const NumberFormat& format)
         : out_(out),
           format_(format),
+          reader_(format),
           conversionFailure_(ErrorLine(ErrorReportText(FailureMessage(Failure::Conversion)))),
           rangeFailure_(ErrorLine(ErrorReportText(FailureMessage(Failure::Range)))),
           lineTooLong_(ErrorLine("line longer than " + std::to_string(BatchLineLimit) + " bytes"))
@@ -53,6 +43,10 @@ public:
     {
         if (line.ends_with('\r'))
             line.remove_suffix(1);
+        if (line.size() > BatchLineLimit) {
+            AnswerLineTooLong();
+            return;
+        }
         std::string_view fields[3];
         const std::size_t count = SplitFields(line, fields);
         if (count != 3) {
@@ -60,7 +54,7 @@ public:
             buffer_ += "error: expected 3 tab-separated fields, found ";
             buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
             buffer_ += '\n';
-        } else if (const Outcome<Currency> meters = TryCalculateMeters(fields[0], fields[1], fields[2], format_);
+        } else if (const Outcome<Currency> meters = TryCalculateMeters(fields[0], fields[1], fields[2], reader_);
                    meters.Failed()) {
             buffer_ += meters.failure == Failure::Range ? rangeFailure_ : conversionFailure_;
         } else {
@@ -71,7 +65,12 @@ public:
             Write();
     }
 
-    void AnswerLineTooLong() { buffer_ += lineTooLong_; }
+    void AnswerLineTooLong()
+    {
+        buffer_ += lineTooLong_;
+        if (buffer_.size() >= OutputBlock)
+            Write();
+    }
 
     void Flush()
     {
@@ -106,6 +105,7 @@ private:
 
     std::ostream& out_;
     const NumberFormat& format_;
+    const NumberReader reader_;
     std::string buffer_;
     bool failed_ = false;
     int error_ = 0;
@@ -123,14 +123,30 @@ std::size_t Read(std::streambuf& in, char* block, std::size_t size)
 
 }  // namespace
 
+std::size_t SplitFields(std::string_view line, std::string_view (&fields)[3])
+{
+    std::size_t count = 0;
+    while (true) {
+        const std::size_t tab = line.find('\t');
+        if (count < 3)
+            fields[count] = line.substr(0, tab);
+        ++count;
+        if (tab == std::string_view::npos)
+            return count;
+        line.remove_prefix(tab + 1);
+    }
+}
+
 BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const NumberFormat& format)
 {
     Answers answers(out, format);
-    // One line and its line end fit; a longer line is skipped to its end.
-    constexpr std::size_t capacity = BatchLineLimit + 1;
+    // One line, a carriage return and its newline fit; a longer line is
+    // skipped to its end.
+    constexpr std::size_t capacity = BatchLineLimit + 2;
     const auto input = std::make_unique_for_overwrite<char[]>(capacity);
     std::size_t pending = 0;  // bytes of an unfinished line at the start of `input`
     bool skipping = false;    // inside a line already answered as too long
+    bool atStart = true;      // a byte-order mark may still come
     BatchEnd end;
     while (!answers.Failed()) {
         if (pending == capacity) {
@@ -153,7 +169,17 @@ BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const NumberFormat& for
             break;
         const char* first = input.get();
         const char* const last = input.get() + pending + size;
-        const char* scan = input.get() + pending;
+        if (atStart) {
+            const std::string_view start(first, std::min(pending + size, ByteOrderMark.size()));
+            if (start.size() < ByteOrderMark.size() && ByteOrderMark.starts_with(start)) {
+                pending += size;  // too few bytes yet to tell
+                continue;
+            }
+            if (start == ByteOrderMark)
+                first += ByteOrderMark.size();
+            atStart = false;
+        }
+        const char* scan = std::max<const char*>(first, input.get() + pending);
         while (const auto* newline =
                    static_cast<const char*>(std::memchr(scan, '\n', static_cast<std::size_t>(last - scan)))) {
             if (skipping)

@@ -4,13 +4,14 @@
 #include <cstddef>
 #include <iosfwd>
 #include <streambuf>
+#include <string_view>
 
 namespace brixo {
 
 struct NumberFormat;
 
-// Lines longer than this many bytes (the line end not counted) are answered
-// with an error and not calculated.
+// Lines longer than this many bytes (the line end, "\n" or "\r\n", not
+// counted) are answered with an error and not calculated.
 inline constexpr std::size_t BatchLineLimit = std::size_t{1} << 20;
 
 // How the input ended. The error numbers are errno values, 0 when unknown.
@@ -21,7 +22,12 @@ struct BatchEnd {
     int writeError = 0;
 };
 
+// Splits a line at tabs into at most three fields; returns the number of
+// fields found.
+std::size_t SplitFields(std::string_view line, std::string_view (&fields)[3]);
+
 // Answers every line of `in` on `out`: the result, or "error: " and the reason.
+// A UTF-8 byte-order mark at the start of `in` is no part of the first line.
 // Stops at the end of the input, at a failed read and at a failed write; the
 // answers of the lines read before a failed read are written and flushed.
 BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const NumberFormat& format);

@@ -11,6 +11,7 @@ inline const NumberFormat EnUsFormat{".", ","};
 inline const NumberFormat EsEsFormat{",", "."};
 inline const NumberFormat DeDeFormat{",", "."};
 inline const NumberFormat FrFrFormat{",", "\u202F"};  // narrow no-break space
+inline const NumberFormat FrCaFormat{",", "\u00A0"};  // no-break space
 
 // The format of a locale named as in the answer files; nullptr for others.
 inline const NumberFormat* FormatNamed(std::string_view name)
@@ -25,6 +26,8 @@ inline const NumberFormat* FormatNamed(std::string_view name)
         return &DeDeFormat;
     if (name == "fr_FR")
         return &FrFrFormat;
+    if (name == "fr_CA")
+        return &FrCaFormat;
     return nullptr;
 }
 

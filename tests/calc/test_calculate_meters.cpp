@@ -7,6 +7,7 @@
 #include "calc/calculate_meters.h"
 #include "calc/currency_to_text.h"
 #include "calc/exceptions.h"
+#include "calc/text_to_number.h"
 #include "locale_formats.h"
 
 namespace brixo {
@@ -34,9 +35,8 @@ std::string Thrown(const std::vector<std::string>& fields, const NumberFormat& f
     }
 }
 
-std::string Returned(const std::vector<std::string>& fields, const NumberFormat& format)
+std::string Returned(const Outcome<Currency>& meters, const NumberFormat& format)
 {
-    const Outcome<Currency> meters = TryCalculateMeters(fields[1], fields[2], fields[3], format);
     switch (meters.failure) {
     case Failure::None:
         return CurrencyToText(meters.value, format);
@@ -49,8 +49,9 @@ std::string Returned(const std::vector<std::string>& fields, const NumberFormat&
 }
 
 // Each line of the answer file: locale, turns, ratio, diameter, and the result
-// text or the class of the failure; both forms of the calculation must give it.
-TEST(CalculateMeters, BothFormsMatchTheAnswerFile)
+// text or the class of the failure; every form of the calculation must give it:
+// thrown as the windows take it, returned as the web page and brixo-calc do.
+TEST(CalculateMeters, EveryFormMatchesTheAnswerFile)
 {
     std::ifstream file(BRIXO_CALCULATE_METERS_CASES);
     ASSERT_TRUE(file) << BRIXO_CALCULATE_METERS_CASES;
@@ -67,7 +68,9 @@ TEST(CalculateMeters, BothFormsMatchTheAnswerFile)
         const NumberFormat* format = test::FormatNamed(fields[0]);
         ASSERT_NE(format, nullptr);
         EXPECT_EQ(Thrown(fields, *format), fields[4]);
-        EXPECT_EQ(Returned(fields, *format), fields[4]);
+        EXPECT_EQ(Returned(TryCalculateMeters(fields[1], fields[2], fields[3], *format), *format), fields[4]);
+        const NumberReader reader(*format);
+        EXPECT_EQ(Returned(TryCalculateMeters(fields[1], fields[2], fields[3], reader), *format), fields[4]);
         ++checked;
     }
     EXPECT_GT(checked, 0);

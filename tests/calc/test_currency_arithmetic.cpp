@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "calc/currency_arithmetic.h"
-#include "calc/exceptions.h"
 #include "calc/working_format.h"
 #include "locale_formats.h"
 
@@ -47,11 +46,9 @@ TEST(RoundToCount, TakesNearestIntegerTiesToEvenThenTestsRange)
                                         << c.value.exponent);
         const Outcome<std::int64_t> returned = TryRoundToCount(c.value);
         if (c.count) {
-            EXPECT_EQ(RoundToCount(c.value), *c.count);
             EXPECT_EQ(returned.failure, Failure::None);
             EXPECT_EQ(returned.value, *c.count);
         } else {
-            EXPECT_THROW(RoundToCount(c.value), EInvalidOp);
             EXPECT_EQ(returned.failure, Failure::Range);
         }
     }
@@ -98,47 +95,43 @@ TEST(MultiplyCurrencyByText, RoundsTheWorkingProductToACount)
         SCOPED_TRACE(testing::Message() << c.count << " x " << c.text);
         const Outcome<Currency> returned = TryMultiplyCurrencyByText(Currency{c.count}, c.text, test::CFormat);
         if (c.product) {
-            EXPECT_EQ(MultiplyCurrencyByText(Currency{c.count}, c.text, test::CFormat), Currency{*c.product});
             EXPECT_EQ(returned.failure, Failure::None);
             EXPECT_EQ(returned.value, Currency{*c.product});
         } else {
-            EXPECT_THROW(MultiplyCurrencyByText(Currency{c.count}, c.text, test::CFormat), EInvalidOp);
             EXPECT_EQ(returned.failure, Failure::Range);
         }
     }
 }
 
-TEST(MultiplyCurrencyByText, TextOnEitherSideGivesTheSameCount)
+TEST(MultiplyCurrencyByText, ReadsTheTextUnderTheFormat)
 {
-    EXPECT_EQ(MultiplyCurrencyByText("0.0025", Currency{31400}, test::CFormat), Currency{79});
-    EXPECT_EQ(MultiplyCurrencyByText("3,8", Currency{219800}, test::EsEsFormat), Currency{835240});
+    EXPECT_EQ(TryMultiplyCurrencyByText(Currency{219800}, "3,8", test::EsEsFormat).value, Currency{835240});
+    EXPECT_EQ(TryMultiplyCurrencyByText(Currency{219800}, "3.8", test::EsEsFormat).failure, Failure::Conversion);
 }
 
 TEST(MultiplyCurrencyByText, ConversionFailsBeforeAnyRangeTest)
 {
     for (const char* text : {"", " ", "3.8.1", "1e400", "abc"}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(MultiplyCurrencyByText(Currency{Max}, text, test::CFormat), EVariantError);
-        EXPECT_THROW(MultiplyCurrencyByText(text, Currency{Max}, test::CFormat), EVariantError);
         EXPECT_EQ(TryMultiplyCurrencyByText(Currency{Max}, text, test::CFormat).failure, Failure::Conversion);
     }
 }
 
-TEST(WorkingProduct, NonFiniteFactorIsTheRangeFailure)
+TEST(MultiplyCurrency, NonFiniteFactorIsTheRangeFailure)
 {
     for (const double x : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                            std::numeric_limits<double>::quiet_NaN()}) {
-        EXPECT_THROW(RoundToCount(WorkingProduct(x, 1)), EInvalidOp);
-        EXPECT_THROW(RoundToCount(WorkingProduct(x, 0)), EInvalidOp);
+        EXPECT_EQ(TryMultiplyCurrency(Currency{1}, x).failure, Failure::Range);
+        EXPECT_EQ(TryMultiplyCurrency(Currency{0}, x).failure, Failure::Range);
     }
 }
 
-TEST(WorkingProduct, SubnormalAndLargeFactorsStayExact)
+TEST(MultiplyCurrency, SubnormalAndLargeFactorsStayExact)
 {
     // 2^-1074 × 2^63 is far below a half; 2^62 × 1 is exact.
-    EXPECT_EQ(RoundToCount(WorkingProduct(std::ldexp(1.0, -1074), Min)), 0);
-    EXPECT_EQ(RoundToCount(WorkingProduct(std::ldexp(1.0, 62), -2)), Min);
-    EXPECT_THROW(RoundToCount(WorkingProduct(std::ldexp(1.0, 62), 2)), EInvalidOp);
+    EXPECT_EQ(TryMultiplyCurrency(Currency{Min}, std::ldexp(1.0, -1074)).value, Currency{0});
+    EXPECT_EQ(TryMultiplyCurrency(Currency{-2}, std::ldexp(1.0, 62)).value, Currency{Min});
+    EXPECT_EQ(TryMultiplyCurrency(Currency{2}, std::ldexp(1.0, 62)).failure, Failure::Range);
 }
 
 TEST(DivideCurrencyByInteger, RoundsTheQuotientHalfToEven)
@@ -158,6 +151,13 @@ TEST(DivideCurrencyByInteger, RoundsTheQuotientHalfToEven)
         {-3, 100, 0},
         {Max, 100, 92233720368547758},
         {Min, 100, -92233720368547758},
+        {-7950, 100, -80},
+        {150, 100, 2},
+        {-250, 100, -2},
+        {49, 100, 0},
+        {-51, 100, -1},
+        {9223372036854775750, 100, 92233720368547758},    // a half near the top, up to even
+        {-9223372036854775650, 100, -92233720368547756},  // a half near the bottom, stays even
         {7, -2, -4},
         {Min, 3, -3074457345618258603},  // -...602.67: the remainder decides the 64th bit
         {Max, 3, 3074457345618258602},
@@ -170,10 +170,13 @@ TEST(DivideCurrencyByInteger, RoundsTheQuotientHalfToEven)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " / " << c.divisor);
-        if (c.quotient)
-            EXPECT_EQ(DivideCurrencyByInteger(Currency{c.count}, c.divisor), Currency{*c.quotient});
-        else
-            EXPECT_THROW(DivideCurrencyByInteger(Currency{c.count}, c.divisor), EInvalidOp);
+        const Outcome<Currency> returned = TryDivideCurrencyByInteger(Currency{c.count}, c.divisor);
+        if (c.quotient) {
+            EXPECT_EQ(returned.failure, Failure::None);
+            EXPECT_EQ(returned.value, Currency{*c.quotient});
+        } else {
+            EXPECT_EQ(returned.failure, Failure::Range);
+        }
     }
 }
 

@@ -29,6 +29,9 @@ TEST(CurrencyToText, WritesTheCountWithTheLocaleDecimalSeparator)
         {1, "C", "0.0001"},
         {-1, "C", "-0.0001"},
         {5000, "C", "0.5"},
+        {10, "C", "0.001"},
+        {1020, "C", "0.102"},
+        {10001, "C", "1.0001"},
         {1294600, "C", "129.46"},
         {10000, "C", "1"},
         {-10000, "C", "-1"},
@@ -44,6 +47,13 @@ TEST(CurrencyToText, WritesTheCountWithTheLocaleDecimalSeparator)
         AppendCurrencyText(Currency{c.count}, format, answers);
         EXPECT_EQ(answers, "0.0314\n" + std::string(c.text));
     }
+}
+
+TEST(CurrencyToText, TakesADecimalSeparatorOfAnyLength)
+{
+    const NumberFormat longSeparator{"<decimal separator>", ","};
+    EXPECT_EQ(CurrencyToText(Currency{-1294600}, longSeparator), "-129<decimal separator>46");
+    EXPECT_EQ(CurrencyToText(Currency{10000}, longSeparator), "1");
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "calc/exceptions.h"
 #include "calc/text_to_number.h"
 #include "locale_formats.h"
 
@@ -23,12 +22,14 @@ void Check(const Case& c)
 {
     SCOPED_TRACE(testing::Message() << c.locale << " \"" << c.text << '"');
     const NumberFormat& format = *test::FormatNamed(c.locale);
+    const Outcome<double> read = TryTextToNumber(c.text, format);
     if (!c.number) {
-        EXPECT_THROW(TextToNumber(c.text, format), EVariantError);
+        EXPECT_EQ(read.failure, Failure::Conversion);
         return;
     }
+    ASSERT_EQ(read.failure, Failure::None) << "expected " << *c.number;
     // Bitwise, so that -0 and +0 differ.
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(TextToNumber(c.text, format)), std::bit_cast<std::uint64_t>(*c.number))
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(read.value), std::bit_cast<std::uint64_t>(*c.number))
         << "expected " << *c.number;
 }
 
@@ -118,8 +119,18 @@ TEST(TextToNumber, FollowsTheLocaleSeparators)
         {"fr_FR", "1\u202F234,5", 1234.5},
         {"fr_FR", "-0,5", -0.5},
         {"fr_FR", "1 234,5", std::nullopt},
-        {"fr_FR", "1\u00A0234,5", std::nullopt},
+        {"fr_FR", "1\u00A0234,5", 1234.5},             // the other no-break space groups too
+        {"fr_FR", "1\u00A0234\u202F567", 1234567.0},
         {"fr_FR", "1\u202F23", std::nullopt},
+        {"fr_FR", "1\u00A023", std::nullopt},
+        {"fr_FR", "1\u00A0\u202F234", std::nullopt},
+        {"fr_FR", "1\t234", std::nullopt},
+        {"fr_FR", "0\u00A0125", std::nullopt},
+        {"fr_CA", "1\u202F234,5", 1234.5},             // U+00A0 is this locale's own
+        {"fr_CA", "1\u00A0234,5", 1234.5},
+        {"fr_CA", "1 234,5", std::nullopt},
+        {"es_ES", "1\u00A0234,5", std::nullopt},       // only where a no-break space groups
+        {"es_ES", "1\u202F234,5", std::nullopt},
         {"fr_FR", "3.8", std::nullopt},
     };
     for (const auto& c : cases)
@@ -130,8 +141,33 @@ TEST(TextToNumber, FollowsTheLocaleSeparators)
 // copy from it would be reported.
 TEST(TextToNumber, AViewOfNothingIsNotANumber)
 {
-    EXPECT_THROW(TextToNumber(std::string_view(), test::CFormat), EVariantError);
     EXPECT_EQ(TryTextToNumber(std::string_view(), test::CFormat).failure, Failure::Conversion);
+}
+
+// Up to 19 significant digits are read as one integer; longer mantissas, and
+// those whose scaled integer is not decided at once, take the slower exact way.
+TEST(TextToNumber, RoundsEveryMantissaLengthOnce)
+{
+    const Case cases[] = {
+        {"C", "9007199254740993", 9007199254740992.0},               // 2^53 + 1: a tie, to even
+        {"C", "9007199254740995", 9007199254740996.0},
+        {"C", "1234567890123456789", 1234567890123456789.0},         // 19 digits
+        {"C", "12345678901234567891", 12345678901234567891.0},       // 20 digits
+        {"C", "1.0000000000000000000000001", 1.0},
+        {"C", "1.00000000000000011102230246251565404236316680908203125", 1.0},  // the tie above 1, to even
+        {"C", "1.00000000000000011102230246251565404236316680908203126", 1.0000000000000002},
+        {"C", "10000000000000000000000000000000", 1e31},              // dropped zeros keep it exact
+        {"C", "0.000000000000000000000000000001", 1e-30},
+        {"C", "2.2250738585072011e-308", 2.2250738585072011e-308},    // under the smallest normal
+        {"C", "4.9406564584124654e-324", std::ldexp(1.0, -1074)},
+        {"C", "1e23", 1e23},                                         // beyond the exact powers of ten
+        {"C", "8.98846567431158e307", 8.98846567431158e307},
+        {"en_US", "1,234,567,890,123,456,789,012", 1234567890123456789012.0},
+        {"es_ES", "1.234.567.890.123.456.789.012,345", 1234567890123456789012.345},
+        {"fr_FR", "-9\u202F007\u00A0199\u202F254\u202F740\u202F993", -9007199254740992.0},
+    };
+    for (const auto& c : cases)
+        Check(c);
 }
 
 TEST(TextToNumber, TooLargeFailsTooSmallRoundsToZeroOrSubnormal)

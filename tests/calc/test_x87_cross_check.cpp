@@ -9,8 +9,7 @@
 #include <random>
 #include <sstream>
 
-#include "calc/exceptions.h"
-#include "calc/working_format.h"
+#include "calc/currency_arithmetic.h"
 #include "x87_fixed_cases.h"
 
 namespace brixo {
@@ -25,22 +24,12 @@ constexpr bool LongDoubleIsX87 =
 
 using Count = std::optional<std::int64_t>;  // nullopt: the range failure
 
-// Both forms of the rounding, which must agree with each other and the x87.
-Count Thrown(const WorkingValue& value)
+// The steps as the calculation takes them.
+Count Emulated(const Outcome<Currency>& step)
 {
-    try {
-        return RoundToCount(value);
-    } catch (const EInvalidOp&) {
+    if (step.Failed())
         return std::nullopt;
-    }
-}
-
-Count Returned(const WorkingValue& value)
-{
-    const Outcome<std::int64_t> count = TryRoundToCount(value);
-    if (count.Failed())
-        return std::nullopt;
-    return count.value;
+    return step.value.count;
 }
 
 // The arithmetic runs in the default rounding mode, to nearest with ties to
@@ -76,13 +65,13 @@ protected:
 
     void CheckProduct(double x, std::int64_t count)
     {
-        Compare(WorkingProduct(x, count), OnX87(static_cast<long double>(x) * static_cast<long double>(count)),
+        Compare(Emulated(TryMultiplyCurrency(Currency{count}, x)), OnX87(static_cast<long double>(x) * static_cast<long double>(count)),
                 [&](std::ostream& out) { out << std::hexfloat << x << " x " << count; });
     }
 
     void CheckQuotient(std::int64_t count, std::int32_t divisor)
     {
-        Compare(WorkingQuotient(count, divisor),
+        Compare(Emulated(TryDivideCurrencyByInteger(Currency{count}, divisor)),
                 OnX87(static_cast<long double>(count) / static_cast<long double>(divisor)),
                 [&](std::ostream& out) { out << count << " / " << divisor; });
     }
@@ -95,17 +84,15 @@ protected:
 
 private:
     template <typename Describe>
-    void Compare(const WorkingValue& emulated, Count x87, Describe describe)
+    void Compare(Count emulated, Count x87, Describe describe)
     {
         ++checked_;
-        const Count thrown = Thrown(emulated);
-        const Count returned = Returned(emulated);
-        if (thrown == x87 && returned == x87)
+        if (emulated == x87)
             return;
         if (mismatches_++ == 0) {
             std::ostringstream out;
             describe(out);
-            out << ": thrown " << Show(thrown) << ", returned " << Show(returned) << ", x87 " << Show(x87);
+            out << ": emulated " << Show(emulated) << ", x87 " << Show(x87);
             firstMismatch_ = out.str();
         }
     }

@@ -37,8 +37,11 @@ Outcome RunWith(std::vector<std::string_view> args, const std::string& input, co
 const std::string Usage = "brixo-calc: usage: brixo-calc [--] TURNS RATIO DIAMETER (or --help)\n";
 const std::string Conversion = "brixo-calc: Invalid variant type conversion.\n";
 
-// A line of 1048576 bytes is the longest answered.
-std::string LineOfLength(std::size_t length) { return "1\t1\t" + std::string(length - 4, '1') + '\n'; }
+// A line of 1048576 bytes is the longest answered, its line end not counted.
+std::string LineOfLength(std::size_t length, std::string_view end = "\n")
+{
+    return "1\t1\t" + std::string(length - 4, '1') + std::string(end);
+}
 
 const std::string BatchInput =
     "155\t3.8\t7\n"
@@ -120,6 +123,42 @@ TEST(BrixoCalc, AnswersArgumentsAndInputAsDocumented)
          "1\t1\t1\n" + LineOfLength(1048577) + "155\t3.8\t7\n",
          &test::CFormat,
          {0, "0.0314\nerror: line longer than 1048576 bytes\n129.4622\n", ""}},
+        {"batch: the longest line with a CRLF end is answered",
+         {},
+         LineOfLength(1048576, "\r\n") + "155\t3.8\t7\r\n",
+         &test::CFormat,
+         {0, "error: Invalid variant type conversion.\n129.4622\n", ""}},
+        {"batch: a longer line with a CRLF end is refused",
+         {},
+         LineOfLength(1048577, "\r\n") + "155\t3.8\t7\r\n",
+         &test::CFormat,
+         {0, "error: line longer than 1048576 bytes\n129.4622\n", ""}},
+        {"batch: a carriage return inside the longest line is content",
+         {},
+         LineOfLength(1048576, "\r\r\n") + "155\t3.8\t7\n",
+         &test::CFormat,
+         {0, "error: line longer than 1048576 bytes\n129.4622\n", ""}},
+        {"batch: a byte-order mark before the first line is skipped",
+         {},
+         "\xEF\xBB\xBF" "155\t3.8\t7\n",
+         &test::CFormat,
+         {0, "129.4622\n", ""}},
+        {"batch: the longest first line after a byte-order mark is answered",
+         {},
+         "\xEF\xBB\xBF" + LineOfLength(1048576),
+         &test::CFormat,
+         {0, "error: Invalid variant type conversion.\n", ""}},
+        {"batch: a byte-order mark on a later line is content",
+         {},
+         "1\t1\t1\n\xEF\xBB\xBF" "155\t3.8\t7\n",
+         &test::CFormat,
+         {0, "0.0314\nerror: Invalid variant type conversion.\n", ""}},
+        {"fr: both no-break spaces group, a space does not",
+         {},
+         "1\u202F550\t3,8\t7\n1\u00A0550\t3,8\t7\n1 550\t3,8\t7\n",
+         &test::FrFrFormat,
+         {0, "1294,622\n1294,622\nerror: Invalid variant type conversion.\n", ""}},
+        {"fr: a no-break space in the arguments", {"1\u00A0550", "3,8", "7"}, "", &test::FrFrFormat, {0, "1294,622\n", ""}},
         {"batch: a last line too long",
          {},
          "1\t1\t1\n" + LineOfLength(3000000),
@@ -145,6 +184,55 @@ TEST(BrixoCalc, HelpExplainsFormulaArithmeticOrderAndLocale)
                              "single tab", "-V, --version"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(RunWith({"-h"}, "", test::CFormat).out, run.out);
+}
+
+// Gives `text` a byte per read, as a slow pipe may.
+class TrickleInput : public std::streambuf {
+public:
+    explicit TrickleInput(std::string text) : text_(std::move(text)) {}
+
+protected:
+    std::streamsize xsgetn(char* block, std::streamsize size) override
+    {
+        if (size == 0 || next_ == text_.size())
+            return 0;
+        *block = text_[next_++];
+        return 1;
+    }
+
+private:
+    std::string text_;
+    std::size_t next_ = 0;
+};
+
+TEST(BrixoCalc, BatchAnswersTheSameHoweverTheInputArrives)
+{
+    const struct {
+        const char* name;
+        std::string input;
+        std::string output;
+    } cases[] = {
+        {"a byte-order mark, then a line", "\xEF\xBB\xBF" "155\t3.8\t7\n", "129.4622\n"},
+        {"a byte-order mark alone", "\xEF\xBB\xBF", ""},
+        {"a byte-order mark and an empty line", "\xEF\xBB\xBF\n", "error: expected 3 tab-separated fields, found 1\n"},
+        {"two bytes of a mark are content", "\xEF\xBB", "error: expected 3 tab-separated fields, found 1\n"},
+        {"a mark's first byte before a number is content", "\xEF" "155\t3.8\t7", "error: Invalid variant type conversion.\n"},
+        {"a short line with a CRLF end", "1\t1\t1\r\n", "0.0314\n"},
+        {"the lines of the table", BatchInput, BatchAnswers},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TrickleInput trickle(c.input);
+        std::istream slowly(&trickle);
+        std::istringstream atOnce(c.input);
+        for (std::istream* in : {static_cast<std::istream*>(&slowly), static_cast<std::istream*>(&atOnce)}) {
+            std::ostringstream out;
+            std::ostringstream err;
+            EXPECT_EQ(RunBrixoCalc({}, *in, out, err, test::CFormat), 0);
+            EXPECT_EQ(out.str(), c.output);
+            EXPECT_EQ(err.str(), "");
+        }
+    }
 }
 
 // Gives `text`, then fails as a file that cannot be read does.

@@ -10,19 +10,14 @@
 #include <sstream>
 #include <string>
 
-#include "calc/exceptions.h"
-#include "calc/working_format.h"
+#include "calc/currency_arithmetic.h"
 #include "tests/calc/x87_fixed_cases.h"
 
 namespace {
 
-std::string Rounded(const brixo::WorkingValue& value)
+std::string Rounded(const brixo::Outcome<brixo::Currency>& step)
 {
-    try {
-        return std::to_string(brixo::RoundToCount(value));
-    } catch (const brixo::EInvalidOp&) {
-        return "range failure";
-    }
+    return step.Failed() ? "range failure" : std::to_string(step.value.count);
 }
 
 std::string Listing()
@@ -32,10 +27,11 @@ std::string Listing()
         std::uint64_t bits = 0;
         std::memcpy(&bits, &x, sizeof bits);
         out << "binary64 0x" << std::hex << bits << std::dec << " x " << count << " = "
-            << Rounded(brixo::WorkingProduct(x, count)) << '\n';
+            << Rounded(brixo::TryMultiplyCurrency(brixo::Currency{count}, x)) << '\n';
     });
     brixo::test::ForEachFixedQuotient([&](std::int64_t count, std::int32_t divisor) {
-        out << count << " / " << divisor << " = " << Rounded(brixo::WorkingQuotient(count, divisor)) << '\n';
+        out << count << " / " << divisor << " = "
+            << Rounded(brixo::TryDivideCurrencyByInteger(brixo::Currency{count}, divisor)) << '\n';
     });
     return out.str();
 }
