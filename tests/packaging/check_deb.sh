@@ -17,6 +17,10 @@ if grep -E 'CMakeFiles|_CPack_Packages|\.o$|\.a$|build/' <<<"$listing"; then
   fail "$deb holds files of the build tree (listed above)"
 fi
 
+if awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {print; found = 1} END {exit !found}' <<<"$(dpkg-deb -c "$deb")"; then
+  fail "$deb holds folders (above) whose mode is not rwxr-xr-x"
+fi
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = brixo ] || fail "Package is '$(field Package)'"
 [[ "$(field Version)" =~ ^"$version"-[0-9]+$ ]] \

@@ -2,7 +2,7 @@
 # Usage: check_reproducible.sh DEB
 # DEB is the package the package preset made in this tree. Builds the package
 # again, later, from a copy of the tree in a folder whose path has another
-# length, and compares the two byte for byte. Also
+# length, under another umask, and compares the two byte for byte. Also
 # checks that every file's date in the package is the time of the last commit.
 set -euo pipefail
 deb=$(realpath "$1")
@@ -28,7 +28,8 @@ git -C "$copy" update-ref HEAD "$(git -C "$source" rev-parse HEAD)"
 git -C "$source" ls-files -z --cached --others --exclude-standard \
   | (cd "$source" && tar --null --ignore-failed-read -T - -cf - 2>/dev/null) | tar -C "$copy" -xf -
 
-(cd "$copy" && cmake --workflow --preset package >"$work/build.log" 2>&1) \
+# Another umask too: it decides the modes of the folders the installation makes.
+(cd "$copy" && umask 0027 && cmake --workflow --preset package >"$work/build.log" 2>&1) \
   || { tail -n 30 "$work/build.log" >&2; fail "the copy in $copy did not build"; }
 again=$(echo "$copy"/build/package/brixo_*.deb)
 if ! cmp "$deb" "$again"; then
