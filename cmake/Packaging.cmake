@@ -93,6 +93,7 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides"
 set(CPACK_GENERATOR DEB)
 set(CPACK_PROJECT_CONFIG_FILE "${BRIXO_PACKAGING_DIR}/PackageDate.cmake")
 set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackagePermissions.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackageArchiveModes.cmake")
 set(CPACK_PACKAGE_NAME brixo)
 set(CPACK_PACKAGE_VENDOR Ondavera)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")

@@ -29,7 +29,7 @@ test_packages=(
   # end-to-end tests: a window manager, and the accessibility bus read through AT-SPI
   openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # packaging and desktop integration checks
-  dpkg-dev file desktop-file-utils appstream man-db
+  dpkg-dev file desktop-file-utils appstream man-db python3
   # Debian's package checker
   lintian
   # the web edition: WebAssembly build, its optimiser's parser, Node, the browser its tests drive
