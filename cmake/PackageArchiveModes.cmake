@@ -2,6 +2,10 @@
 # .deb's ar container the modes their files had under the builder's umask. dpkg
 # reads no member's mode; each is written as rw-r--r-- in place.
 foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  # The source package, a tarball, shares this configuration.
+  if(NOT package MATCHES "\\.deb$")
+    continue()
+  endif()
   file(SIZE "${package}" package_size)
   file(WRITE "${CPACK_TEMPORARY_DIRECTORY}/member-mode" "100644  ")
   set(header 8)  # after the "!<arch>\n" magic

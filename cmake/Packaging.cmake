@@ -34,7 +34,10 @@ configure_file("${PROJECT_SOURCE_DIR}/resources/debian/changelog.in"
 # The package's dates: see PackageDate.cmake.in. Its fallback, for a tree
 # without git history, is the newest changelog entry's date.
 file(STRINGS "${BRIXO_PACKAGING_DIR}/changelog.Debian" _brixo_signature REGEX "^ -- " LIMIT_COUNT 1)
-string(REGEX REPLACE "^ -- .*>  " "" _brixo_changelog_date "${_brixo_signature}")
+if(NOT _brixo_signature MATCHES "^ -- .*>  (.+)$")
+  message(FATAL_ERROR "changelog.in: the first entry has no \" -- maintainer  date\" line")
+endif()
+set(_brixo_changelog_date "${CMAKE_MATCH_1}")
 execute_process(COMMAND date -u -d "${_brixo_changelog_date}" +%s
   OUTPUT_VARIABLE BRIXO_CHANGELOG_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in" "${BRIXO_PACKAGING_DIR}/PackageDate.cmake" @ONLY)
