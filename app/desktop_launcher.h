@@ -5,7 +5,8 @@ namespace brixo {
 class SiteLauncher;
 
 // QDesktopServices::openUrl: on X11 and Wayland desktops this runs xdg-open with
-// the address as one argument, never through a shell.
+// the address as one argument, never through a shell. Without xdg-open on PATH
+// nothing is opened, and the first launch says so on standard error.
 SiteLauncher& DesktopLauncher();
 
 }  // namespace brixo

@@ -8,26 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 program=$(realpath "${1:-build/package/app/brixo}")
 runs=${2:-20}
-for tool in Xvfb xev xprop stdbuf; do
-  command -v "$tool" >/dev/null || { echo "startup_to_window: $tool is not installed" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-printf '#!/bin/sh\nexit 0\n' > "$work/xdg-open"
-chmod +x "$work/xdg-open"
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "startup_to_window: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$work/display")"
+missing_tool_status=1
+source tests/e2e/harness.sh
+require_tools Xvfb xev xprop stdbuf
+start_xvfb 1024x768
 
 # Every window mapped on the screen is reported by xev as it happens.
 exec 4< <(stdbuf -oL xev -root -event substructure)
@@ -51,14 +35,14 @@ wait_for_map() {
 times=()
 for _ in $(seq "$runs"); do
   start=$EPOCHREALTIME
-  env -u BROWSER PATH="$work:$PATH" QT_QPA_PLATFORM=xcb LC_ALL=C "$program" 2>>"$work/brixo.log" &
-  brixo=$!
-  wait_for_map || { echo "startup_to_window: no window within 20 s" >&2; cat "$work/brixo.log" >&2; exit 1; }
+  "${brixo_environment[@]}" "$program" 2>>"$work/brixo.log" &
+  brixo_pid=$!
+  wait_for_map || fail "no window within 20 s: $(cat "$work/brixo.log")"
   mapped=$EPOCHREALTIME
   xprop -id "$mapped_window" WM_NAME | grep -q '"BRIXO' \
-    || { echo "startup_to_window: the first window mapped is not the main window" >&2; exit 1; }
-  kill "$brixo"
-  wait "$brixo" 2>/dev/null || true
+    || fail "the first window mapped is not the main window"
+  kill "$brixo_pid"
+  wait "$brixo_pid" 2>/dev/null || true
   times+=("$(awk -v a="$start" -v b="$mapped" 'BEGIN { printf "%.0f", (b - a) * 1000 }')")
 done
 

@@ -31,6 +31,17 @@ configure_file("${PROJECT_SOURCE_DIR}/resources/debian/copyright.in"
 configure_file("${PROJECT_SOURCE_DIR}/resources/debian/changelog.in"
   "${BRIXO_PACKAGING_DIR}/changelog.Debian" @ONLY)
 
+# The package's dates: see PackageDate.cmake.in. Its fallback, for a tree
+# without git history, is the newest changelog entry's date.
+file(STRINGS "${BRIXO_PACKAGING_DIR}/changelog.Debian" _brixo_signature REGEX "^ -- " LIMIT_COUNT 1)
+if(NOT _brixo_signature MATCHES "^ -- .*>  (.+)$")
+  message(FATAL_ERROR "changelog.in: the first entry has no \" -- maintainer  date\" line")
+endif()
+set(_brixo_changelog_date "${CMAKE_MATCH_1}")
+execute_process(COMMAND date -u -d "${_brixo_changelog_date}" +%s
+  OUTPUT_VARIABLE BRIXO_CHANGELOG_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/PackageDate.cmake.in" "${BRIXO_PACKAGING_DIR}/PackageDate.cmake" @ONLY)
+
 # Debian wants manual pages and changelogs compressed, and -n keeps the package
 # reproducible.
 set(_brixo_compressed "")
@@ -83,6 +94,9 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides"
   RENAME brixo)
 
 set(CPACK_GENERATOR DEB)
+set(CPACK_PROJECT_CONFIG_FILE "${BRIXO_PACKAGING_DIR}/PackageDate.cmake")
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackagePermissions.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/PackageArchiveModes.cmake")
 set(CPACK_PACKAGE_NAME brixo)
 set(CPACK_PACKAGE_VENDOR Ondavera)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -93,7 +107,10 @@ set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# Where Debian files its calculators, desktop ones (galculator, gnome-calculator,
+# kcalc, mate-calc, qalculate-gtk, speedcrunch) and command-line ones (bc, qalc)
+# alike.
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PublisherSiteAddress}")
 # CPack puts the summary line in front of this.
@@ -107,6 +124,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are drawn in the design font, and shown through Qt's X11 platform
 # plugin: no library dependency pulls in either (Qt only recommends its plugins).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wine, qt6-qpa-plugins")
+# xdg-open opens the publisher's site in the desktop's browser; without it the
+# program says so and goes on.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git" "/build/" "/out/" "\\\\.swp$" "CMakeUserPresets\\\\.json$")
 include(CPack)

@@ -2,7 +2,8 @@
 # Installs the Debian 12 packages Brixo needs:
 #   scripts/install-deps.sh build   what building and running the program need
 #   scripts/install-deps.sh         the above plus the tests, benchmarks, fuzzers and checks
-# Safe to run again: it installs only what is missing. Uses sudo when not root.
+# Safe to run again: it installs only what is missing. Uses sudo when not root;
+# without sudo it names the missing packages and how to install them as root.
 set -euo pipefail
 
 # Building and running the program.
@@ -28,7 +29,7 @@ test_packages=(
   # end-to-end tests: a window manager, and the accessibility bus read through AT-SPI
   openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
   # packaging and desktop integration checks
-  dpkg-dev file desktop-file-utils appstream man-db
+  dpkg-dev file desktop-file-utils appstream man-db python3
   # Debian's package checker
   lintian
   # the web edition: WebAssembly build, its optimiser's parser, Node, the browser its tests drive
@@ -52,6 +53,21 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  # A Debian installed with a root password has no sudo; a user may also not be
+  # allowed to use it. Then root has to install the packages.
+  if ! command -v sudo >/dev/null || ! sudo -v; then
+    why="sudo is not installed"
+    command -v sudo >/dev/null && why="sudo does not let you install them"
+    {
+      echo "$0: these Debian packages are missing: ${missing[*]}"
+      echo "Installing them needs root, and $why. Install them as root, for example with"
+      echo "    su -c 'apt-get update && apt-get install --no-install-recommends ${missing[*]}'"
+      echo "(it asks for root's password), then run this command again."
+    } >&2
+    exit 1
+  fi
+  sudo=(sudo)
+fi
 "${sudo[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -5,37 +5,16 @@
 # publisher's address go to a stand-in opener, never to a browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/dev/app/brixo}")
+brixo=$(realpath "${1:-build/dev/app/brixo}")
 output=${2:-docs/main-window.png}
 
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${brixo_pid:-}" ] && kill "$brixo_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-printf '#!/bin/sh\nexit 0\n' > "$work/xdg-open"
-chmod +x "$work/xdg-open"
-
-Xvfb -displayfd 3 -screen 0 1024x300x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$work/display")"
-
-PATH="$work:$PATH" QT_QPA_PLATFORM=xcb "$program" &
-brixo_pid=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^BRIXO' 2>/dev/null | head -n1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "screenshot: the main window did not appear" >&2; exit 1; }
+missing_tool_status=1
+source tests/e2e/harness.sh
+require_tools Xvfb xdotool xwd xwdtopnm pnmtopng
+start_xvfb 1024x300
 # Focused as the user sees it at start: Edit1 with its "0" selected.
-xdotool windowfocus --sync "$window"
-sleep 0.5
+start_brixo
+sleep 0.2
 
 mkdir -p "$(dirname "$output")"
 xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng > "$output"

@@ -1,13 +1,22 @@
-# Sourced by the end-to-end scripts: a scratch folder removed at the end with
-# every process started, a failure that says why, a stand-in xdg-open first in
-# PATH that records each launch in $work/launches, a virtual X server (with the
-# openbox window manager if asked), and the program $brixo started on it.
+# Sourced by the end-to-end tests, bench/startup_to_window.sh and
+# scripts/screenshot.sh: a scratch folder removed at the end with every process
+# started, a failure that says why, a stand-in xdg-open first in PATH that
+# records each launch in $work/launches (the publisher's address never reaches
+# a browser), a virtual X server (with the openbox window manager if asked), and
+# the program $brixo started on it.
 
-# require_tools TOOL...: skips the test (exit 77) when one is missing.
+# require_tools TOOL...: a test is skipped (exit 77) when one is missing; a
+# script that is no test sets missing_tool_status=1 before sourcing, and fails.
 require_tools() {
   local tool
   for tool in "$@"; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+    command -v "$tool" >/dev/null && continue
+    if [ "${missing_tool_status:-77}" -eq 77 ]; then
+      echo "SKIP: $tool is not installed"
+    else
+      echo "$(basename "$0"): $tool is not installed (scripts/install-deps.sh installs it)" >&2
+    fi
+    exit "${missing_tool_status:-77}"
   done
 }
 
@@ -26,6 +35,11 @@ echo "\$#:\$*" >> "$work/launches"
 STANDIN
 chmod +x "$work/xdg-open"
 : > "$work/launches"
+
+# What brixo runs under: the stand-in opener, none of the caller's desktop
+# session or browser, the X11 platform and the C locale.
+brixo_environment=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH"
+  QT_QPA_PLATFORM=xcb LC_ALL=C)
 
 # start_xvfb WIDTHxHEIGHT: a new X server on a free display, made the DISPLAY.
 start_xvfb() {
@@ -54,8 +68,7 @@ start_screen() {
 # desktop session, plus the variables given; sets brixo_pid and window (the
 # main window, focused).
 start_brixo() {
-  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" \
-    QT_QPA_PLATFORM=xcb LC_ALL=C "$@" "$brixo" &
+  "${brixo_environment[@]}" "$@" "$brixo" &
   brixo_pid=$!
   pids+=("$brixo_pid")
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"

@@ -31,8 +31,7 @@ dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus
 
 # start_focused PROGRAM: the program's main window gets the focus, the turns field with its "0" selected.
 start_focused() {
-  env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" \
-    QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C "$1" 2>"$work/brixo.log" &
+  "${brixo_environment[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 2>"$work/brixo.log" &
   brixo_pid=$!
   pids+=("$brixo_pid")
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO') || fail "no main window"

@@ -17,16 +17,23 @@ if grep -E 'CMakeFiles|_CPack_Packages|\.o$|\.a$|build/' <<<"$listing"; then
   fail "$deb holds files of the build tree (listed above)"
 fi
 
+if awk '$1 ~ /^d/ && $1 != "drwxr-xr-x" {print; found = 1} END {exit !found}' <<<"$(dpkg-deb -c "$deb")"; then
+  fail "$deb holds folders (above) whose mode is not rwxr-xr-x"
+fi
+
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = brixo ] || fail "Package is '$(field Package)'"
 [[ "$(field Version)" =~ ^"$version"-[0-9]+$ ]] \
   || fail "Version is '$(field Version)', not the project version $version with a package revision"
-[ "$(field Section)" = utils ] || fail "Section is '$(field Section)'"
+[ "$(field Section)" = math ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
 for package in fonts-wine qt6-qpa-plugins; do
   grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
+
+grep -qw xdg-utils <<<"$(field Recommends)" \
+  || fail "Recommends lacks xdg-utils, which opens the publisher's site: '$(field Recommends)'"
 
 # With /usr merged, dpkg may know a library by its /lib or its /usr/lib name.
 owner_of() {
@@ -50,6 +57,10 @@ for program in "$root"/usr/bin/*; do
       || fail "$program needs $soname from $owner, which Depends lacks: $(field Depends)"
   done
 done
+
+# fast_float's headers are compiled into both programs: its holders and licence go along.
+grep -qx 'Files: usr/include/fast_float/\*' "$root/usr/share/doc/brixo/copyright" \
+  || fail "the copyright file has no stanza for fast_float, compiled into the programs"
 
 "$(dirname "$0")/check_lintian.sh" "$deb" "$hardening"
 exec "$(dirname "$0")/check_installed_tree.sh" "$root" /usr "$version" "$expected_files" "$have_calc"
