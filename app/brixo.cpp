@@ -14,6 +14,7 @@
 #include "app/windows.h"
 #include "brixo/config.h"
 #include "resources/embedded.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/handler_failures.h"
 #include "ui/main_window.h"
 #include "ui/utf8_text.h"
@@ -37,6 +38,7 @@ void SetUpApplication(QApplication& application)
     QGuiApplication::setDesktopFileName(FromUtf8(ApplicationId));
     QApplication::setWindowIcon(WindowIcon());
     UseDesignLook(application);
+    UseAccessibleInterfaces();
     QApplication::setQuitOnLastWindowClosed(false);
     SetFailureReporter(ReportError);
     EndLoopOnSessionEnd(application);
