@@ -8,6 +8,7 @@
 #include "app/application_title.h"
 #include "app/design_look.h"
 #include "app/desktop_launcher.h"
+#include "app/desktop_scaling.h"
 #include "app/graphical_display.h"
 #include "app/report_error.h"
 #include "app/session_end.h"
@@ -54,7 +55,9 @@ int Brixo(int argc, char** argv)
         return 1;
     }
     std::optional<NoDisplayExit> noDisplayExit(std::in_place, program);
+    std::optional<DesktopScaling> oneScale(std::in_place);
     QApplication application(qtArgc, argv);
+    oneScale.reset();
     noDisplayExit.reset();
     SetUpApplication(application);
 
