@@ -30,8 +30,9 @@ public:
             for (QWidget* caption : label()->Labels())
                 relations.append({QAccessible::queryAccessibleInterface(caption), QAccessible::Label});
         }
-        if (match & QAccessible::Labelled) {
-            for (auto* value : label()->parentWidget()->findChildren<AutoSizeLabel*>(Qt::FindDirectChildrenOnly)) {
+        const QWidget* parent = label()->parentWidget();
+        if ((match & QAccessible::Labelled) && parent) {
+            for (auto* value : parent->findChildren<AutoSizeLabel*>(Qt::FindDirectChildrenOnly)) {
                 if (value->Labels().contains(label()))
                     relations.append({QAccessible::queryAccessibleInterface(value), QAccessible::Labelled});
             }
