@@ -182,9 +182,9 @@ for setting in "${settings[@]}"; do
   main_size=$(window_size "$main")
   xdotool type --delay 30 x
   xdotool key Tab Tab Tab Tab Return    # Result with "x" in the turns field: the error box
-  box=$(window_after "$main")
+  error_box=$(window_after "$main")
   sleep 0.5
-  box_size=$(window_size "$box")
+  box_size=$(window_size "$error_box")
   xdotool key Return
   end_brixo
   client_top=$(awk -v h="${main_size#*x}" 'BEGIN { printf "%d", h / 1.5 - 169 }')
