@@ -8,12 +8,14 @@
 #include "app/application_title.h"
 #include "app/design_look.h"
 #include "app/desktop_launcher.h"
+#include "app/desktop_scaling.h"
 #include "app/graphical_display.h"
 #include "app/report_error.h"
 #include "app/session_end.h"
 #include "app/windows.h"
 #include "brixo/config.h"
 #include "resources/embedded.h"
+#include "ui/accessible_interfaces.h"
 #include "ui/handler_failures.h"
 #include "ui/main_window.h"
 #include "ui/utf8_text.h"
@@ -37,6 +39,7 @@ void SetUpApplication(QApplication& application)
     QGuiApplication::setDesktopFileName(FromUtf8(ApplicationId));
     QApplication::setWindowIcon(WindowIcon());
     UseDesignLook(application);
+    UseAccessibleInterfaces();
     QApplication::setQuitOnLastWindowClosed(false);
     SetFailureReporter(ReportError);
     EndLoopOnSessionEnd(application);
@@ -52,7 +55,9 @@ int Brixo(int argc, char** argv)
         return 1;
     }
     std::optional<NoDisplayExit> noDisplayExit(std::in_place, program);
+    std::optional<DesktopScaling> oneScale(std::in_place);
     QApplication application(qtArgc, argv);
+    oneScale.reset();
     noDisplayExit.reset();
     SetUpApplication(application);
 

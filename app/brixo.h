@@ -9,8 +9,8 @@ namespace brixo {
 int Brixo(int argc, char** argv);
 
 // The first step of start-up, before any window exists: the title, the icon,
-// the design look, ReportError as the report of the windows' failures, and the
-// end of the session.
+// the design look, the windows' reading by assistive technology, ReportError
+// as the report of the windows' failures, and the end of the session.
 void SetUpApplication(QApplication& application);
 
 }  // namespace brixo

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -29,6 +30,9 @@ void ShowErrorMessageBox(const QString& caption, const QString& text)
 
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
+    // Read out as what it marks; Qt leaves the icon unnamed.
+    if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        icon->setAccessibleName(QStringLiteral("Error"));
     box.setWindowModality(Qt::ApplicationModal);
     if (caption.isEmpty())
         KeepNativeTitleEmpty(box);

@@ -122,12 +122,28 @@ struct CaptionLoan {
     Control field;
     Lent as;
 };
-inline constexpr std::array<CaptionLoan, 5> MainWindowCaptionLoans = {{
+inline constexpr std::array<CaptionLoan, 6> MainWindowCaptionLoans = {{
     {Control::TurnsLabel, Control::TurnsField, Lent::Name},
     {Control::RatioLabel, Control::RatioField, Lent::Name},
     {Control::DiameterLabel, Control::DiameterField, Lent::Name},
     {Control::ResultButton, Control::ResultField, Lent::Name},
     {Control::MetresLabel, Control::ResultField, Lent::Description},
+    // The example's button does nothing: it is announced as part of the example.
+    {Control::ExamplePanel, Control::ExampleResultButton, Lent::Description},
+}};
+
+// The worked example's values, which keep their own text as their name and
+// are labelled by the captions beside them, as the fields they stand for are.
+struct CaptionTie {
+    Control caption;
+    Control value;
+};
+inline constexpr std::array<CaptionTie, 5> ExampleCaptionTies = {{
+    {Control::ExampleTurnsLabel, Control::ExampleTurns},
+    {Control::ExampleRatioLabel, Control::ExampleRatio},
+    {Control::ExampleDiameterLabel, Control::ExampleDiameter},
+    {Control::ExampleResultButton, Control::ExampleResult},
+    {Control::ExampleMetresLabel, Control::ExampleResult},
 }};
 
 // The menu bar that holds the menu's top level.

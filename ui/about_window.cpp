@@ -56,5 +56,6 @@ AboutWindow::AboutWindow(QWidget* parent)
       creditsText(NewTextArea(kCreditsText, aboutPanel))
 {
     PutCredits(creditsText);
+    logo->setAccessibleDescription(QString::fromStdString(brixo::CreditLines().front()).trimmed());
     creditsText->setFocus();
 }

@@ -53,6 +53,16 @@ void AutoSizeLabel::SetCaption(const QString& caption)
     emit captionChanged(caption);
 }
 
+QList<QWidget*> AutoSizeLabel::Labels() const
+{
+    QList<QWidget*> labels;
+    for (const QPointer<QWidget>& label : labels_) {
+        if (label)
+            labels.append(label);
+    }
+    return labels;
+}
+
 void AutoSizeLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);

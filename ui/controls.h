@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QColor>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 // One line of left-aligned text that sizes itself to its text and keeps its
@@ -17,6 +18,10 @@ public:
     QString Caption() const { return text(); }
     void SetCaption(const QString& caption);
 
+    // Controls whose captions label this one for assistive technology.
+    void AddLabel(QWidget* caption) { labels_.append(caption); }
+    QList<QWidget*> Labels() const;
+
 signals:
     void captionChanged(const QString& caption);
 
@@ -25,6 +30,8 @@ protected:
 
 private:
     void AutoSize();
+
+    QList<QPointer<QWidget>> labels_;
 };
 
 // A single-line field without length limit. Focus arriving by the keyboard or

@@ -91,6 +91,14 @@ constexpr bool CaptionsOnlyWhereControlsHaveThem()
 }
 static_assert(CaptionsOnlyWhereControlsHaveThem(), "an edit field has no caption to write or to lend");
 
+constexpr bool TiesLabelLabels()
+{
+    return std::ranges::all_of(design::ExampleCaptionTies, [](const design::CaptionTie& tie) {
+        return HasCaption(design::Row(tie.caption).kind) && design::Row(tie.value).kind == ControlKind::Label;
+    });
+}
+static_assert(TiesLabelLabels(), "a caption tie labels a label by a control with a caption");
+
 constexpr std::size_t Index(auto enumerator)
 {
     return static_cast<std::size_t>(enumerator);
@@ -197,6 +205,8 @@ void MainWindow::BuildControls()
             },
             MemberOf(loan.lender));
     }
+    for (const design::CaptionTie& tie : design::ExampleCaptionTies)
+        static_cast<AutoSizeLabel*>(built[Index(tie.value)])->AddLabel(built[Index(tie.caption)]);
 
     QList<QWidget*> chain;
     AppendTabStops(std::nullopt, built, chain);

@@ -11,6 +11,7 @@
 #include "app/application_title.h"
 #include "app/brixo.h"
 #include "app/create_window.h"
+#include "app/desktop_scaling.h"
 #include "app/windows.h"
 #include "app/report_error.h"
 #include "tests/support/window_test_support.h"
@@ -113,6 +114,46 @@ private slots:
         QCOMPARE(modality, Qt::ApplicationModal);
         QTRY_COMPARE(QApplication::activeWindow(), &window);
         QCOMPARE(QApplication::focusWidget(), field);
+    }
+
+    // Set for the application's construction only: the browser started later
+    // inherits the desktop's own settings.
+    void scalingSettingsHoldWhileTheGuardLivesAndAreGivenBackAfter_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("before");  // null: unset
+        QTest::addColumn<QByteArray>("during");  // null: unset
+        QTest::newRow("scaling switched off") << QByteArray("QT_ENABLE_HIGHDPI_SCALING") << QByteArray("0")
+                                              << QByteArray();
+        QTest::newRow("rounding policy unset") << QByteArray("QT_SCALE_FACTOR_ROUNDING_POLICY") << QByteArray()
+                                               << QByteArray("PassThrough");
+        QTest::newRow("rounding policy Round") << QByteArray("QT_SCALE_FACTOR_ROUNDING_POLICY") << QByteArray("Round")
+                                               << QByteArray("PassThrough");
+        QTest::newRow("DPI adjusted") << QByteArray("QT_DPI_ADJUSTMENT_POLICY") << QByteArray("AdjustDpi")
+                                      << QByteArray("DontAdjustDpi");
+        QTest::newRow("set empty") << QByteArray("QT_DPI_ADJUSTMENT_POLICY") << QByteArray("")
+                                   << QByteArray("DontAdjustDpi");
+    }
+    void scalingSettingsHoldWhileTheGuardLivesAndAreGivenBackAfter()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, during);
+        const auto value = [&] {
+            return qEnvironmentVariableIsSet(variable.constData()) ? qgetenv(variable.constData()) : QByteArray();
+        };
+        if (before.isNull())
+            qunsetenv(variable.constData());
+        else
+            qputenv(variable.constData(), before);
+        {
+            const brixo::DesktopScaling oneScale;
+            QCOMPARE(value(), during);
+            QCOMPARE(value().isNull(), during.isNull());
+        }
+        QCOMPARE(value(), before);
+        QCOMPARE(value().isNull(), before.isNull());
+        qunsetenv(variable.constData());
     }
 
     void applicationErrorText_data()

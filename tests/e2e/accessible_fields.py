@@ -1,9 +1,16 @@
 #!/usr/bin/python3
-"""Prints the text fields of an application's showing windows as assistive
-technology reads them through AT-SPI: one line per field, its accessible name,
-then " | " and its description if it has one, in the order of the tree.
-Waits up to five seconds for the application to appear on the bus.
-Usage: accessible_fields.py APPLICATION_NAME"""
+"""Prints what assistive technology reads of an application's showing windows
+through AT-SPI. Waits up to five seconds for the application to appear on the
+bus.
+
+accessible_fields.py APPLICATION_NAME
+    the text fields, in the order of the tree: one line per field, its
+    accessible name, then " | " and its description if it has one;
+accessible_fields.py APPLICATION_NAME ROLE
+    every showing node of the showing windows of that role ("frame", "dialog",
+    "alert"), one line per node indented by its depth: its role, its name in
+    quotes, " | " and its description if it has one, and " <- " and the names
+    of the nodes that label it other than its parent."""
 import sys
 import time
 
@@ -19,14 +26,45 @@ def application(name):
     sys.exit(f"{name} is not on the accessibility bus")
 
 
+def showing(node):
+    return [child for child in node if child is not None and child.getState().contains(pyatspi.STATE_SHOWING)]
+
+
 def text_fields(node):
-    for child in node:
-        if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
-            continue
+    for child in showing(node):
         if child.getRole() == pyatspi.ROLE_TEXT:
             yield child
         yield from text_fields(child)
 
 
-for field in text_fields(application(sys.argv[1])):
-    print(f"{field.name} | {field.description}" if field.description else field.name)
+def labels(node):
+    parent = node.parent
+    for relation in node.getRelationSet():
+        if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+            continue
+        for i in range(relation.getNTargets()):
+            target = relation.getTarget(i)
+            if target != parent:
+                yield target.name
+
+
+def tree(node, depth=0):
+    line = f'{"  " * depth}{node.getRoleName()} "{node.name}"'
+    if node.description:
+        line += f" | {node.description}"
+    captions = list(labels(node))
+    if captions:
+        line += " <- " + "; ".join(captions)
+    print(line)
+    for child in showing(node):
+        tree(child, depth + 1)
+
+
+app = application(sys.argv[1])
+if len(sys.argv) > 2:
+    for window in showing(app):
+        if window.getRoleName() == sys.argv[2]:
+            tree(window)
+else:
+    for field in text_fields(app):
+        print(f"{field.name} | {field.description}" if field.description else field.name)

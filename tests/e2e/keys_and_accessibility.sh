@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The built brixo under a virtual X server with a window manager (openbox) and
 # a private D-Bus session, driven by real key events: selections that outlive
-# menu commands, Alt chords that type nothing, the accessible names as AT-SPI
-# reads them, and the empty title of an error report. A stand-in xdg-open first
-# in PATH keeps the publisher's address from reaching a browser.
-# Usage: keys_and_accessibility.sh BRIXO CLIPBOARD_TEXT
+# menu commands, Alt chords that type nothing, the roles, names and labels of
+# every node of the windows as AT-SPI reads them, and the empty title of an
+# error report. A stand-in xdg-open first in PATH keeps the publisher's address
+# from reaching a browser.
+# Usage: keys_and_accessibility.sh BRIXO CLIPBOARD_TEXT ADDRESS
 set -euo pipefail
-brixo=$1 clipboard_text=$2
+brixo=$1 clipboard_text=$2 address=$3
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/harness.sh"
@@ -90,6 +91,18 @@ expected
 $2"
 }
 
+# expect_tree WHAT ROLE EXPECTED: the showing windows of that role read node by
+# node, in the program named $app on the bus.
+app=brixo
+expect_tree() {
+  local read
+  read=$(/usr/bin/python3 "$here/accessible_fields.py" "$app" "$2") || fail "$1: AT-SPI: $read"
+  [ "$read" = "$3" ] || fail "$1: AT-SPI reads
+$read
+expected
+$3"
+}
+
 main_fields="Vueltas de manivela
 Ratio del carrete
 Diametro de tambor
@@ -98,9 +111,48 @@ Resultado | metros"
 echo "-- the help window by its access keys keeps the turns field's selection; Alt+L types nothing into the help text"
 start_focused "$brixo"
 expect_fields "at start" "$main_fields"
+# A frame; empty labels say nothing; the example's values are labelled by
+# their captions and its button is described as part of it.
+expect_tree "main window" frame "frame \"$(xdotool getwindowname "$window")\"
+  filler \"\"
+    panel \"Vueltas\"
+      label \"Vueltas de manivela\"
+      label \"Ratio del carrete\"
+      label \"Diametro de tambor\"
+      label \"metros\"
+      label \"\"
+      text \"Vueltas de manivela\"
+      text \"Ratio del carrete\"
+      text \"Diametro de tambor\"
+      text \"Resultado\" | metros
+      push button \"Resultado\"
+    push button \"$address\"
+    panel \"Ejemplo\"
+      label \"Vueltas de manivela\"
+      label \"Ratio del carrete\"
+      label \"\"
+      label \"Diametro de tambor\"
+      label \"155\" <- Vueltas de manivela
+      label \"3,8\" <- Ratio del carrete
+      label \"7\" <- Diametro de tambor
+      label \"132\" <- Resultado; metros
+      label \"metros\"
+      label \"\"
+    push button \"Resultado\" | Ejemplo
+  menu bar \"\"
+    menu item \"Nuevo\"
+    menu item \"Lenguaje/Language/Lingua/Sprache/Langue\"
+    menu item \"Ayuda\"
+    menu item \"Salir\""
 open_window alt+a s
 expect_fields "help window" "$main_fields
 Sobre Brixo"
+expect_tree "help window" dialog "dialog \"$(xdotool getwindowname "$(active_window)")\"
+  filler \"\"
+    text \"Sobre Brixo\"
+      filler \"\"
+      filler \"\"
+        scroll bar \"\""
 keys alt+l numbersign Return
 help_text=$(copied_text)
 [[ "$help_text" == $'#\nESPAÑOL\n'* ]] || fail "the help text begins '${help_text:0:20}' after Alt+L # Enter"
@@ -115,6 +167,16 @@ keys ctrl+End alt+a alt+n
 expect_field "credits after Alt+A Alt+N" "$credits"
 expect_fields "about window" "$main_fields
 Acerca de..."
+# The logo is an image described by the credits' first line.
+logo_description=${credits%%$'\n'*}
+logo_description=${logo_description#"${logo_description%%[! ]*}"}
+[ -n "$logo_description" ] || fail "the credits begin with an empty line"
+expect_tree "about window" dialog "dialog \"$(xdotool getwindowname "$(active_window)")\"
+  filler \"\"
+    panel \"Brixo\"
+      image \"Brixo\" | $logo_description
+      text \"Acerca de...\"
+        filler \"\""
 close_window
 
 echo "-- a language command keeps the ratio field's selection"
@@ -156,11 +218,21 @@ Diameter of the drum
 Result | Meters
 About Brixo..."
 close_window
+# What the example's values and button are read with follows the language.
+described=$(/usr/bin/python3 "$here/accessible_fields.py" brixo frame | grep -e ' <- ' -e ' | ') || fail "AT-SPI in English"
+[ "$described" = '      text "Result" | Meters
+      label "155" <- Laps from crank
+      label "3,8" <- Ratio of spool
+      label "7" <- Diameter of the drum
+      label "132" <- Result; Meters
+    push button "Result" | Example' ] || fail "AT-SPI reads in English
+$described"
 keys alt+e
 finish
 
 echo "-- a program named .hidden reports an error under an empty title"
 cp "$brixo" "$work/.hidden"
+app=.hidden
 start_focused "$work/.hidden"
 xdotool type --delay 30 "x"
 keys Tab Tab Tab Tab Return             # Result, with "x" in the turns field
@@ -170,6 +242,11 @@ for _ in $(seq 50); do box=$(active_window); [ -n "$box" ] && [ "$box" != "$wind
 names=$(xprop -id "$box" WM_NAME _NET_WM_NAME | sed 's/ *$//')
 [ "$names" = 'WM_NAME(STRING) =
 _NET_WM_NAME(UTF8_STRING) =' ] || fail "the error box's title: $names"
+expect_tree "error box" alert 'alert "Invalid variant type conversion."
+  image "Error"
+  label "Invalid variant type conversion."
+  panel ""
+    push button "OK"'
 keys Return
 keys alt+s
 finish

@@ -2,7 +2,9 @@
 # The built brixo under a virtual X server with the openbox window manager:
 # every window's frame is centred on the screen at its first showing and kept at
 # later ones; at the scales 1, 1.5 and 2 the text grows with the window and the
-# logo keeps its natural size. Set KEEP_SHOTS=DIR to keep the pictures.
+# logo keeps its natural size; the scaling settings a desktop may use at 144
+# dots per inch give what the scale 1.5 gives. Set KEEP_SHOTS=DIR to keep the
+# pictures.
 # Usage: scale_and_placement.sh BRIXO SCREEN_MEASURE
 set -euo pipefail
 brixo=$1 measure=$2
@@ -155,4 +157,41 @@ for scale in 1 1.5 2; do
   [ "$logo" = "$want_logo" ] || fail "logo at $logo, its control at $want_logo"
 done
 stop_screen
+
+echo "-- the desktop's scaling settings at 144 dots per inch give what the scale 1.5 gives"
+# Each row: the screen's Xft.dpi ("-" for none), then the program's variables.
+# The first row is the scale 1.5 at 96 dots per inch, the measure of the others.
+settings=(
+  "- QT_SCALE_FACTOR=1.5"
+  "144 QT_SCALE_FACTOR_ROUNDING_POLICY=Round"
+  "144 QT_ENABLE_HIGHDPI_SCALING=0"
+  "- QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144"
+  "- QT_FONT_DPI=144"
+)
+window_size() { xwininfo -id "$1" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
+reference=""
+for setting in "${settings[@]}"; do
+  read -r dpi variables <<<"$setting"
+  start_screen 1800x1400
+  [ "$dpi" = - ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+  # shellcheck disable=SC2086 # one word a variable
+  start_brixo $variables
+  main=$window
+  sleep 0.2
+  shoot "$main" setting
+  main_size=$(window_size "$main")
+  xdotool type --delay 30 x
+  xdotool key Tab Tab Tab Tab Return    # Result with "x" in the turns field: the error box
+  error_box=$(window_after "$main")
+  sleep 0.5
+  box_size=$(window_size "$error_box")
+  xdotool key Return
+  end_brixo
+  client_top=$(awk -v h="${main_size#*x}" 'BEGIN { printf "%d", h / 1.5 - 169 }')
+  measured="main window $main_size, error box $box_size, turnsLabel ink $(ink setting 1.5 8 $((client_top + 16)) 232 20)"
+  stop_screen
+  echo "   Xft.dpi $dpi, $variables: $measured"
+  [ -n "$reference" ] || reference=$measured
+  [ "$measured" = "$reference" ] || fail "$variables at Xft.dpi $dpi: $measured; at the scale 1.5: $reference"
+done
 echo PASS
