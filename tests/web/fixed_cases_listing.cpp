@@ -10,7 +10,6 @@
 #include <sstream>
 #include <string>
 
-#include "calc/exceptions.h"
 #include "calc/working_format.h"
 #include "tests/calc/x87_fixed_cases.h"
 
@@ -18,11 +17,8 @@ namespace {
 
 std::string Rounded(const brixo::WorkingValue& value)
 {
-    try {
-        return std::to_string(brixo::RoundToCount(value));
-    } catch (const brixo::EInvalidOp&) {
-        return "range failure";
-    }
+    const brixo::Outcome<std::int64_t> count = brixo::TryRoundToCount(value);
+    return count.Failed() ? "range failure" : std::to_string(count.value);
 }
 
 std::string Listing()
