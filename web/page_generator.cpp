@@ -379,9 +379,9 @@ int main(int argc, char** argv)
     }
     const PageTexts& texts = PageTextsOf(DesignLanguage);
     std::ostringstream menu;
-    WriteMenu(menu, "    ");
+    WriteMenu(menu, "      ");
     std::ostringstream client;
-    WriteControls(client, {}, "    ");
+    WriteControls(client, {}, "      ");
 
     const std::map<std::string, std::string> page = {
         {"LANG", std::string(LanguageTag(DesignLanguage))},
