@@ -3,7 +3,8 @@
 // through puppeteer-core with the system's browser.
 // Usage: node page_test.mjs SITE_DIR [SCREENSHOT_DIR]
 // The update check rebuilds sw.js as the build does: BRIXO_CMAKE,
-// BRIXO_SERVICE_WORKER_SCRIPT and BRIXO_SERVICE_WORKER_TEMPLATE name the tools.
+// BRIXO_SERVICE_WORKER_SCRIPT and BRIXO_SERVICE_WORKER_TEMPLATE name the tools
+// (by default those of the source tree that holds SITE_DIR's build folder).
 import { createServer } from "node:http";
 import { execFileSync } from "node:child_process";
 import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync } from "node:fs";
@@ -15,6 +16,9 @@ import assert from "node:assert/strict";
 import puppeteer from "puppeteer-core";
 
 const [siteDir, screenshotDir] = process.argv.slice(2);
+const sourceDir = resolve(siteDir, "../../../..");
+const serviceWorkerScript = process.env.BRIXO_SERVICE_WORKER_SCRIPT || join(sourceDir, "web/service_worker.cmake");
+const serviceWorkerTemplate = process.env.BRIXO_SERVICE_WORKER_TEMPLATE || join(sourceDir, "web/page/sw.js.in");
 const chromium = process.env.BRIXO_CHROMIUM || "/usr/bin/chromium";
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
@@ -431,6 +435,7 @@ try {
       const box = await boxOf(page, id);
       assert.ok(box.height >= 44 && box.width >= 44, `${id} is ${box.width} x ${box.height}`);
     }
+    await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
     await command(page, "Espaol1");
     await calculate(page, "155", "3,8", "7");
     assert.equal(await value(page, "Edit4"), "129,4622");
@@ -597,9 +602,9 @@ try {
       const files = [...readFileSync(join(deployed, "sw.js"), "utf8").matchAll(/"\.\/([^"]+)"/g)]
         .map((match) => join(deployed, match[1]));
       execFileSync(process.env.BRIXO_CMAKE || "cmake", [
-        "-D", `TEMPLATE=${process.env.BRIXO_SERVICE_WORKER_TEMPLATE}`, "-D", `OUTPUT=${join(deployed, "sw.js")}`,
+        "-D", `TEMPLATE=${serviceWorkerTemplate}`, "-D", `OUTPUT=${join(deployed, "sw.js")}`,
         "-D", `SITE_DIR=${deployed}`, "-D", `FILES=${files.join(";")}`,
-        "-P", process.env.BRIXO_SERVICE_WORKER_SCRIPT]);
+        "-P", serviceWorkerScript]);
     }
     try {
       await updated.goto(`${originOf(host)}/`);

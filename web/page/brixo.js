@@ -60,18 +60,24 @@ function writeCaption(key, text) {
     document.title = text;
 }
 
-// The browser's decimal and group separators, as the desktop takes its locale's.
-// Swiss locales group with U+2019 on the desktop; a browser that writes an
-// apostrophe means the same mark.
-function numberFormatOf(locale) {
-  const parts = new Intl.NumberFormat(locale, { useGrouping: true }).formatToParts(1234567.5);
-  const part = (type, fallback) => (parts.find((p) => p.type === type) || { value: fallback }).value;
-  const group = part("group", "");
-  return { decimal: part("decimal", "."), group: group === "'" ? "\u2019" : group };
-}
-
+// The number format (number_format.js) is worked out in a worker while the
+// page starts; a Result pressed before it answers works it out here.
 let numberFormat = null;
 const currentNumberFormat = () => (numberFormat ??= numberFormatOf(navigator.language));
+function startNumberFormat() {
+  const inPage = () => (window.requestIdleCallback || setTimeout)(currentNumberFormat);
+  try {
+    const worker = new Worker("number_format.js");
+    worker.addEventListener("message", (event) => {
+      numberFormat ??= event.data;
+      worker.terminate();
+    });
+    worker.addEventListener("error", inPage);
+    worker.postMessage(navigator.language);
+  } catch {
+    inPage();
+  }
+}
 
 // A new result, or a failure, read out without taking the focus.
 function announce(text) {
@@ -358,12 +364,11 @@ function onCreate(brixo) {
   turnsField.focus();
   turnsField.select();
   document.documentElement.dataset.ready = "true";
-  // The number format is worked out while the page is idle, not before its first paint.
-  (window.requestIdleCallback || setTimeout)(currentNumberFormat);
 }
 
 // The module loads after the page has painted; it is one file with the
 // WebAssembly inside, which also loads from a local folder.
+startNumberFormat();
 const module = document.createElement("script");
 module.src = "brixo_web.js";
 module.addEventListener("load", () => createBrixo().then(onCreate, (error) => reportError(String(error))));
