@@ -1,6 +1,6 @@
 // What the page calls: the calculation and the texts, from the same code as
-// the desktop. No failure crosses into JavaScript as an exception; the page
-// gets it as a value with the text the desktop's error report shows.
+// the desktop. Failures come back as values from the core's Try forms, with
+// the text the desktop's error report shows; this code has no exceptions.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -8,51 +8,78 @@
 
 #include "brixo/config.h"
 #include "calc/calculate_meters.h"
+#include "calc/currency_to_text.h"
 #include "calc/error_report.h"
-#include "calc/exceptions.h"
+#include "calc/failure.h"
 #include "lang/caption_catalogue.h"
 #include "lang/caption_set.h"
 #include "lang/credits.h"
 #include "lang/help_text.h"
+#include "lang/page_texts.h"
 
 namespace {
 
 using emscripten::val;
 
-// {ok: true, text: result} or {ok: false, failure: class name, text: report}.
+// The name of the failure's kind, as the desktop's error report gives it.
+std::string FailureName(brixo::Failure failure)
+{
+    return failure == brixo::Failure::Range ? "EInvalidOp" : "EVariantError";
+}
+
+// {ok: true, text: result} or {ok: false, failure: kind, text: report}.
 val CalculateMeters(const std::string& turns, const std::string& ratio, const std::string& diameter,
                     const std::string& decimalSeparator, const std::string& groupSeparator)
 {
-    val outcome = val::object();
-    try {
-        const brixo::NumberFormat format{decimalSeparator, groupSeparator};
-        outcome.set("text", brixo::CalculateMeters(turns, ratio, diameter, format));
-        outcome.set("ok", true);
-    } catch (const brixo::Exception& error) {
-        outcome.set("ok", false);
-        outcome.set("failure", std::string(error.ClassName()));
-        outcome.set("text", brixo::ErrorReportText(error.Message()));
+    const brixo::NumberFormat format{decimalSeparator, groupSeparator};
+    const brixo::Outcome<brixo::Currency> outcome = brixo::TryCalculateMeters(turns, ratio, diameter, format);
+    val result = val::object();
+    result.set("ok", !outcome.Failed());
+    if (outcome.Failed()) {
+        result.set("failure", FailureName(outcome.failure));
+        result.set("text", brixo::ErrorReportText(brixo::FailureMessage(outcome.failure)));
+    } else {
+        result.set("text", brixo::CurrencyToText(outcome.value, format));
     }
-    return outcome;
+    return result;
 }
 
-// The twenty writes of a language command, in order: [{name, kind, text}].
+bool IsLanguage(int language)
+{
+    return language >= 0 && language < static_cast<int>(brixo::CaptionCatalogue.size());
+}
+
+// The twenty writes of a language command, in order: [{name, text}], where
+// name is the write's key (the design name of its target).
 val CaptionWrites(int language)
 {
     val writes = val::array();
-    if (language < 0 || language >= static_cast<int>(brixo::CaptionCatalogue.size()))
+    if (!IsLanguage(language))
         return writes;
-    const char* const kinds[] = {"title", "menu", "control"};
     for (const brixo::CaptionWrite& write :
-         brixo::CaptionWrites(brixo::CaptionCatalogue[static_cast<std::size_t>(language)], brixo::PublisherSiteHost)) {
+         brixo::CaptionWrites(brixo::Captions(static_cast<brixo::Language>(language)), brixo::PublisherSiteHost)) {
         val row = val::object();
-        const auto slot = static_cast<int>(write.slot);
         row.set("name", std::string(brixo::DesignName(write.slot)));
-        row.set("kind", std::string(kinds[slot <= 2 ? 0 : slot <= 7 ? 1 : 2]));
         row.set("text", write.text);
         writes.call<void>("push", row);
     }
     return writes;
+}
+
+// The page's own texts in a language, with the language's tag: {lang, menuBar, close, updateReady, reload}.
+val PageTexts(int language)
+{
+    val texts = val::object();
+    if (!IsLanguage(language))
+        return texts;
+    const auto chosen = static_cast<brixo::Language>(language);
+    const brixo::PageTexts& page = brixo::PageTextsOf(chosen);
+    texts.set("lang", std::string(brixo::LanguageTag(chosen)));
+    texts.set("menuBar", std::string(page.MenuBar));
+    texts.set("close", std::string(page.Close));
+    texts.set("updateReady", std::string(page.UpdateReady));
+    texts.set("reload", std::string(page.Reload));
+    return texts;
 }
 
 std::string CreditsText()
@@ -72,6 +99,7 @@ EMSCRIPTEN_BINDINGS(brixo)
 {
     emscripten::function("calculateMeters", &CalculateMeters);
     emscripten::function("captionWrites", &CaptionWrites);
+    emscripten::function("pageTexts", &PageTexts);
     emscripten::function("helpText", &brixo::HelpText);
     emscripten::function("creditsText", &CreditsText);
     emscripten::function("publisherSiteAddress", &PublisherSiteAddress);

@@ -1,121 +1,387 @@
 "use strict";
 // The page's handlers, named as the desktop's. The calculation, the language
 // writes, the help text and the credits come from the WebAssembly module built
-// from the desktop's code.
+// from the desktop's code; the page itself is static and shows before it loads.
 
 const byId = (id) => document.getElementById(id);
 
-// The browser's decimal and group separators, as the desktop takes its locale's.
-function numberFormatOf(locale) {
-  const parts = new Intl.NumberFormat(locale, { useGrouping: true }).formatToParts(1234567.5);
-  const part = (type, fallback) => (parts.find((p) => p.type === type) || { value: fallback }).value;
-  return { decimal: part("decimal", "."), group: part("group", "") };
-}
+const turnsField = byId("Edit1");
+const ratioField = byId("Edit2");
+const diameterField = byId("Edit3");
+const resultField = byId("Edit4");
+const fields = [turnsField, ratioField, diameterField, resultField];
+const resultButton = byId("Button2");
+const metresLabel = byId("Label15");
+const menuBar = byId("MainMenu1");
+const newCommand = byId("Nuevo1");
+const helpCommand = byId("SobreBrixo1");
+const aboutCommand = byId("Acercade1");
+const helpWindow = byId("Form2");
+const aboutWindow = byId("Form3");
+const helpText = byId("Form2Memo1");
+const creditsText = byId("Form3Memo1");
+const logo = byId("Image1");
+const errorReport = byId("ErrorReport");
+const announcement = byId("Announcement");
+const updateOffer = byId("Update");
 
-// Where each write of a language command lands on the page.
+// Where each write of a language command lands, by its key. A key missing here
+// is an error, never a skipped write.
 const captionTargets = {
-  Form1: ["Form1Title"],
-  Form2: ["Form2Title"],
-  Form3: ["Form3Title"],
-  GroupBox1: ["GroupBox1Caption"],
-  GroupBox3: ["GroupBox3Caption"],
+  Form1: "Form1Title",
+  Form2: "Form2Title",
+  Form3: "Form3Title",
+  Nuevo1: "Nuevo1",
+  Ayuda1: "Ayuda1",
+  Salir1: null, // A page is closed by its browser: it has no Exit command.
+  SobreBrixo1: "SobreBrixo1",
+  Acercade1: "Acercade1",
+  GroupBox1: "GroupBox1Caption",
+  Label2: "Label2",
+  Label3: "Label3",
+  Label5: "Label5",
+  Button2: "Button2",
+  Label15: "Label15",
+  GroupBox3: "GroupBox3Caption",
+  Label7: "Label7",
+  Label8: "Label8",
+  Label10: "Label10",
+  Button3: "Button3",
+  Label4: "Label4",
 };
 
-// A page is closed by its browser: there is no Exit command to caption.
-const notOnThePage = new Set(["Salir1"]);
-
-function setCaption(name, text) {
-  if (notOnThePage.has(name))
+function writeCaption(key, text) {
+  if (!(key in captionTargets))
+    throw new Error(`the caption write ${key} has no place on the page`);
+  if (captionTargets[key] === null)
     return;
-  for (const id of captionTargets[name] || [name])
-    byId(id).textContent = text;
-  if (name === "Form1")
+  byId(captionTargets[key]).textContent = text;
+  if (key === "Form1")
     document.title = text;
 }
 
-function closeMenus() {
-  for (const menu of document.querySelectorAll(".submenu[open]"))
-    menu.open = false;
+// The number format (number_format.js) is worked out in a worker while the
+// page starts; a Result pressed before it answers works it out here.
+let numberFormat = null;
+const currentNumberFormat = () => (numberFormat ??= numberFormatOf(navigator.language));
+function startNumberFormat() {
+  const inPage = () => (window.requestIdleCallback || setTimeout)(currentNumberFormat);
+  try {
+    const worker = new Worker("number_format.js");
+    worker.addEventListener("message", (event) => {
+      numberFormat ??= event.data;
+      worker.terminate();
+    });
+    worker.addEventListener("error", inPage);
+    worker.postMessage(navigator.language);
+  } catch {
+    inPage();
+  }
 }
 
+// A new result, or a failure, read out without taking the focus.
+function announce(text) {
+  // The same text again would not count as a change.
+  announcement.textContent = announcement.textContent === text ? `${text}\u00a0` : text;
+}
+
+// The menu bar, as the WAI-ARIA menubar pattern has it: one tab stop, arrow
+// keys along the bar and down a submenu, Escape back to the bar.
+const barItems = [...menuBar.children].map((child) => (child.matches(".submenu") ? child.firstElementChild : child));
+const submenuOf = (barItem) => byId(barItem.getAttribute("aria-controls") || "") || null;
+const itemsOf = (submenu) => [...submenu.querySelectorAll("[role=menuitem]")];
+const barItemOf = (item) => barItems.find((barItem) => submenuOf(barItem)?.contains(item)) || item;
+
+function setBarTabStop(barItem) {
+  for (const item of barItems)
+    item.tabIndex = item === barItem ? 0 : -1;
+}
+
+function closeMenus() {
+  for (const barItem of barItems) {
+    const submenu = submenuOf(barItem);
+    if (submenu && !submenu.hidden) {
+      submenu.hidden = true;
+      barItem.setAttribute("aria-expanded", "false");
+    }
+  }
+}
+
+// Opens the bar item's submenu and focuses its first or last item, or nothing.
+function openMenu(barItem, focus) {
+  closeMenus();
+  setBarTabStop(barItem);
+  const submenu = submenuOf(barItem);
+  if (!submenu) {
+    barItem.focus();
+    return;
+  }
+  submenu.hidden = false;
+  barItem.setAttribute("aria-expanded", "true");
+  const items = itemsOf(submenu);
+  if (focus === "first")
+    items[0].focus();
+  else if (focus === "last")
+    items[items.length - 1].focus();
+}
+
+function focusBarItem(barItem, keepOpen) {
+  setBarTabStop(barItem);
+  if (keepOpen && submenuOf(barItem))
+    openMenu(barItem, "first");
+  else {
+    closeMenus();
+    barItem.focus();
+  }
+}
+
+function onBarKey(event) {
+  const item = event.target;
+  const barItem = barItemOf(item);
+  const index = barItems.indexOf(barItem);
+  const inSubmenu = item !== barItem;
+  const anyOpen = barItems.some((candidate) => candidate.getAttribute("aria-expanded") === "true");
+  const step = (delta) => barItems[(index + delta + barItems.length) % barItems.length];
+  const handled = () => {
+    event.preventDefault();
+    event.stopPropagation();
+  };
+  if (event.key === "Tab") {
+    closeMenus();
+    if (inSubmenu)
+      setBarTabStop(barItem);
+    return;
+  }
+  if (event.key === "ArrowRight" || event.key === "ArrowLeft") {
+    focusBarItem(step(event.key === "ArrowRight" ? 1 : -1), inSubmenu || anyOpen);
+    return handled();
+  }
+  if (inSubmenu) {
+    const items = itemsOf(submenuOf(barItem));
+    const at = items.indexOf(item);
+    const target = {
+      ArrowDown: items[(at + 1) % items.length],
+      ArrowUp: items[(at - 1 + items.length) % items.length],
+      Home: items[0],
+      End: items[items.length - 1],
+    }[event.key];
+    if (target) {
+      target.focus();
+      return handled();
+    }
+    if (event.key === "Escape") {
+      focusBarItem(barItem, false);
+      return handled();
+    }
+    return;
+  }
+  if (event.key === "Home" || event.key === "End") {
+    focusBarItem(barItems[event.key === "Home" ? 0 : barItems.length - 1], false);
+    return handled();
+  }
+  if (submenuOf(barItem) && ["ArrowDown", "ArrowUp", "Enter", " "].includes(event.key)) {
+    openMenu(barItem, event.key === "ArrowUp" ? "last" : "first");
+    return handled();
+  }
+  if (event.key === "Escape") {
+    closeMenus();
+    return handled();
+  }
+}
+
+menuBar.addEventListener("keydown", onBarKey);
+menuBar.addEventListener("click", (event) => {
+  const barItem = event.target.closest("[aria-haspopup]");
+  if (!barItem)
+    return;
+  if (barItem.getAttribute("aria-expanded") === "true")
+    closeMenus();
+  else
+    openMenu(barItem, event.detail === 0 ? "first" : null);
+});
+menuBar.addEventListener("focusin", (event) => setBarTabStop(barItemOf(event.target)));
+menuBar.addEventListener("focusout", (event) => {
+  if (!menuBar.contains(event.relatedTarget))
+    closeMenus();
+});
+document.addEventListener("click", (event) => {
+  if (!menuBar.contains(event.target))
+    closeMenus();
+});
+setBarTabStop(barItems[0]);
+
+// After a submenu's command the focus goes back to the submenu's bar item.
+function afterCommand(command) {
+  const barItem = barItemOf(command);
+  closeMenus();
+  if (barItem !== command && menuBar.contains(document.activeElement))
+    focusBarItem(barItem, false);
+}
+
+// A dialog gives the focus back to what opened it when it closes: the command,
+// or the bar item of the submenu it lay in, which has closed.
 function showModal(dialog, focus) {
+  const opener = document.activeElement;
   closeMenus();
   dialog.showModal();
-  if (focus)
-    focus.focus();
+  focus.focus();
+  dialog.addEventListener("close", () => {
+    if (!opener || opener === document.body)
+      return;
+    if (opener.closest("[role=menu]"))
+      focusBarItem(barItemOf(opener), false);
+    else
+      opener.focus();
+  }, { once: true });
 }
 
-function ReportError(message) {
+for (const close of document.querySelectorAll("dialog .close"))
+  close.addEventListener("click", () => close.closest("dialog").close());
+byId("ErrorReportOk").addEventListener("click", () => errorReport.close());
+
+function reportError(message) {
   byId("ErrorReportMessage").textContent = message;
-  showModal(byId("ErrorReport"), byId("ErrorReportOk"));
+  showModal(errorReport, byId("ErrorReportOk"));
 }
 
-function start(brixo) {
-  const format = numberFormatOf(navigator.language);
-  const fields = ["Edit1", "Edit2", "Edit3", "Edit4"].map(byId);
-  const [Edit1, Edit2, Edit3, Edit4] = fields;
-  const help = byId("Form2Memo1");
-  const credits = byId("Form3Memo1");
-  help.value = brixo.helpText();
-  // The first showing starts at the top, the caret before the first heading.
-  help.setSelectionRange(0, 0);
-  credits.value = brixo.creditsText();
+// A field holding only "0" is selected when it takes the focus, as the
+// desktop's first focus does, so that typing replaces the 0.
+let typed = false;
+for (const field of fields) {
+  const selectZero = () => {
+    if (field.value === "0" && field.selectionStart === field.selectionEnd)
+      field.select();
+  };
+  field.addEventListener("focus", selectZero);
+  field.addEventListener("pointerup", selectZero);
+  field.addEventListener("input", () => { typed = true; });
+}
 
-  function Nuevo1Click() {
+// Offline use and updates. A new version, once its worker has stored every
+// file, is taken at once while nothing has been typed; otherwise it is offered.
+let waitingWorker = null;
+let reloadOnNewWorker = false;
+function takeUpdate(worker) {
+  reloadOnNewWorker = true;
+  worker.postMessage("skipWaiting");
+}
+function offerUpdate(worker) {
+  if (!navigator.serviceWorker.controller)
+    return;
+  waitingWorker = worker;
+  if (!typed && !document.querySelector("dialog[open]"))
+    takeUpdate(worker);
+  else
+    updateOffer.hidden = false;
+}
+byId("UpdateReload").addEventListener("click", () => takeUpdate(waitingWorker));
+
+async function watchForUpdates() {
+  navigator.serviceWorker.addEventListener("controllerchange", () => {
+    if (reloadOnNewWorker)
+      location.reload();
+  });
+  const registration = await navigator.serviceWorker.register("sw.js", { updateViaCache: "none" });
+  if (registration.waiting)
+    offerUpdate(registration.waiting);
+  registration.addEventListener("updatefound", () => {
+    const worker = registration.installing;
+    worker.addEventListener("statechange", () => {
+      if (worker.state === "installed")
+        offerUpdate(worker);
+    });
+  });
+}
+
+function onCreate(brixo) {
+  helpText.value = brixo.helpText();
+  // The first showing starts at the top, the caret before the first heading.
+  helpText.setSelectionRange(0, 0);
+  creditsText.value = brixo.creditsText();
+
+  function showResult() {
+    const format = currentNumberFormat();
+    const outcome = brixo.calculateMeters(turnsField.value, ratioField.value, diameterField.value,
+                                          format.decimal, format.group);
+    if (outcome.ok) {
+      resultField.value = outcome.text;
+      announce(`${resultButton.textContent}: ${outcome.text} ${metresLabel.textContent}`);
+    } else {
+      announce(outcome.text);
+      reportError(outcome.text);
+    }
+  }
+  function onNew() {
     for (const field of fields)
       field.value = "0";
-    closeMenus();
+    afterCommand(newCommand);
   }
-  function Button2Click() {
-    const outcome = brixo.calculateMeters(Edit1.value, Edit2.value, Edit3.value, format.decimal, format.group);
-    if (outcome.ok)
-      Edit4.value = outcome.text;
-    else
-      ReportError(outcome.text);
+  function applyLanguage(language, command) {
+    for (const write of brixo.captionWrites(language))
+      writeCaption(write.name, write.text);
+    const texts = brixo.pageTexts(language);
+    document.documentElement.lang = texts.lang;
+    menuBar.setAttribute("aria-label", texts.menuBar);
+    for (const close of document.querySelectorAll("dialog .close"))
+      close.setAttribute("aria-label", texts.close);
+    byId("UpdateText").textContent = texts.updateReady;
+    byId("UpdateReload").textContent = texts.reload;
+    afterCommand(command);
   }
-  function ApplyCaptionSet(item) {
-    for (const write of brixo.captionWrites(Number(item.dataset.language)))
-      setCaption(write.name, write.text);
-    document.documentElement.lang = item.lang;
-    closeMenus();
+  function showHelp() {
+    showModal(helpWindow, helpText);
   }
-  function SobreBrixo1Click() {
-    showModal(byId("Form2"), help);
-  }
-  function Acercade1Click() {
-    showModal(byId("Form3"), credits);
-    credits.setSelectionRange(credits.value.length, credits.value.length);
+  function showAbout() {
+    // The logo loads when it is first asked for.
+    if (!logo.getAttribute("src"))
+      logo.src = "logo.jpg";
+    showModal(aboutWindow, creditsText);
+    creditsText.setSelectionRange(creditsText.value.length, creditsText.value.length);
   }
 
-  byId("Nuevo1").addEventListener("click", Nuevo1Click);
-  byId("Button2").addEventListener("click", Button2Click);
-  for (const item of document.querySelectorAll("[data-language]"))
-    item.addEventListener("click", () => ApplyCaptionSet(item));
-  byId("SobreBrixo1").addEventListener("click", SobreBrixo1Click);
-  byId("Acercade1").addEventListener("click", Acercade1Click);
-  // One submenu open at a time; a click elsewhere closes them, as a menu does.
-  for (const menu of document.querySelectorAll(".submenu")) {
-    menu.addEventListener("toggle", () => {
-      if (menu.open)
-        for (const other of document.querySelectorAll(".submenu[open]"))
-          if (other !== menu)
-            other.open = false;
+  newCommand.addEventListener("click", onNew);
+  resultButton.addEventListener("click", showResult);
+  for (const command of menuBar.querySelectorAll("[data-language]"))
+    command.addEventListener("click", () => applyLanguage(Number(command.dataset.language), command));
+  helpCommand.addEventListener("click", showHelp);
+  aboutCommand.addEventListener("click", showAbout);
+
+  // A phone keyboard's action key moves on to the next field, and in the last
+  // one calculates; a hardware Enter does nothing, as on the desktop.
+  const touchScreen = matchMedia("(pointer: coarse)");
+  const next = new Map([[turnsField, () => ratioField.focus()], [ratioField, () => diameterField.focus()],
+                        [diameterField, showResult]]);
+  for (const [field, action] of next) {
+    field.addEventListener("keydown", (event) => {
+      if (event.key === "Enter" && touchScreen.matches) {
+        event.preventDefault();
+        action();
+      }
     });
   }
-  document.addEventListener("click", (event) => {
-    if (!event.target.closest(".submenu"))
-      closeMenus();
-  });
-  byId("Button2").disabled = false;
-  Edit1.focus();
-  Edit1.select();
+
+  resultButton.disabled = false;
+  turnsField.focus();
+  turnsField.select();
   document.documentElement.dataset.ready = "true";
 }
 
-createBrixo().then(start, (error) => {
-  ReportError(String(error));
-});
+// The module loads after the page has painted; it is one file with the
+// WebAssembly inside, which also loads from a local folder.
+startNumberFormat();
+const module = document.createElement("script");
+module.src = "brixo_web.js";
+module.addEventListener("load", () => createBrixo().then(onCreate, (error) => reportError(String(error))));
+module.addEventListener("error", () => reportError("brixo_web.js"));
+document.head.append(module);
 
-// Offline use is a bonus: the page works without it, so a refusal is only logged.
-if ("serviceWorker" in navigator && location.protocol !== "file:")
-  navigator.serviceWorker.register("sw.js").catch((error) => console.warn("Brixo works online only:", error));
+// From a local folder a browser refuses the manifest and service workers.
+if (location.protocol !== "file:") {
+  const manifest = document.createElement("link");
+  manifest.rel = "manifest";
+  manifest.href = "manifest.webmanifest";
+  document.head.append(manifest);
+  // Offline use is a bonus: the page works without it, so a refusal is only logged.
+  if ("serviceWorker" in navigator)
+    watchForUpdates().catch((error) => console.warn("Brixo works online only:", error));
+}
