@@ -14,9 +14,12 @@
 #include "lang/caption_set.h"
 #include "utf8_text.h"
 #include "x11/frame_extents.h"
+#include "x11/window_manager_hints.h"
 
 FixedSizeWindow::FixedSizeWindow(QSize clientSize, QWidget* parent)
-    : QWidget(parent, Qt::Window), client_(new QWidget(this))
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(clientSize);
@@ -44,6 +47,7 @@ void FixedSizeWindow::showEvent(QShowEvent* event)
 {
     if (!placed_) {
         placed_ = true;
+        MarkAsUtilityWindow(*this);
         // A window manager adds its frame after the first showing: the window
         // is centred again when the frame it publishes is known.
         const std::optional<QMargins> published = FrameExtents(this);
@@ -55,6 +59,8 @@ void FixedSizeWindow::showEvent(QShowEvent* event)
 
 bool FixedSizeWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
+    if (IsDestructionOf(eventType, message, *this))
+        emit DestroyedFromOutside();
     if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
         if (const std::optional<QMargins> frame = FrameExtents(this)) {
             awaitingFrame_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 // FixedSizeWindow: what the three windows share. A top-level window whose client
-// area has a fixed size, that is centred at its first showing and keeps its place
-// after, and that can be shown modally without being a QDialog (Escape and Enter
+// area has a fixed size, with neither maximise nor fullscreen offered, that is
+// centred at its first showing and keeps its place after, and that can be shown modally without being a QDialog (Escape and Enter
 // must not close it). Controls are placed on Client() in client-area pixels.
 #include <QMargins>
 #include <QWidget>
@@ -30,6 +30,11 @@ public:
     int ShowModal();
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result);
+
+signals:
+    // The native window was destroyed by another program; Qt goes on as if it
+    // were still there, and the window can no longer be shown.
+    void DestroyedFromOutside();
 
 protected:
     void showEvent(QShowEvent* event) override;
