@@ -2,7 +2,9 @@
 # The built brixo under a virtual X server with the openbox window manager:
 # every window's frame is centred on the screen at its first showing and kept at
 # later ones; at the scales 1, 1.5, 2 and 3 the text grows with the window and
-# the logo fills its box scaled like the window, pixel for pixel at scale 1. Set KEEP_SHOTS=DIR to keep the pictures.
+# the logo fills its box scaled like the window, pixel for pixel at scale 1.
+# The window manager offers no window maximise or fullscreen, and the main
+# window destroyed from outside ends the program as a log-off does. Set KEEP_SHOTS=DIR to keep the pictures.
 # Usage: scale_and_placement.sh BRIXO SCREEN_MEASURE
 set -euo pipefail
 brixo=$1 measure=$2
@@ -162,6 +164,28 @@ for scale in 1 1.5 2; do
   done
   check_logo "$scale"
 done
+stop_screen
+
+echo "-- the window manager's moves: neither maximise nor fullscreen offered; a window destroyed from outside"
+start_screen 1280x1024
+start_brixo_at 1
+for kind in main help about; do
+  case $kind in
+    main) shown=$main ;;
+    help) shown=$(open_from_help_menu s) ;;
+    about) shown=$(open_from_help_menu a) ;;
+  esac
+  actions=$(xprop -id "$shown" _NET_WM_ALLOWED_ACTIONS)
+  echo "   $kind: ${actions#*= }"
+  [[ "$actions" == *_NET_WM_ACTION_MOVE* && "$actions" == *_NET_WM_ACTION_CLOSE* ]] ||
+    fail "$kind window: $actions"
+  [[ "$actions" != *FULLSCREEN* && "$actions" != *MAXIMIZE* ]] || fail "$kind window offers $actions"
+  [ "$kind" = main ] || close_window
+done
+: > "$work/launches"
+xdotool windowclose "$main"
+finish
+[ ! -s "$work/launches" ] || fail "launches after the window was destroyed: $(cat "$work/launches")"
 stop_screen
 
 echo "-- the logo at the scale 3"
