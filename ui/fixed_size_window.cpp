@@ -45,9 +45,12 @@ void FixedSizeWindow::SetMenuBar(QMenuBar* menuBar)
 
 void FixedSizeWindow::showEvent(QShowEvent* event)
 {
+    if (!marked_) {
+        marked_ = true;
+        MarkAsUtilityWindow(*this);
+    }
     if (!placed_) {
         placed_ = true;
-        MarkAsUtilityWindow(*this);
         // A window manager adds its frame after the first showing: the window
         // is centred again when the frame it publishes is known.
         const std::optional<QMargins> published = FrameExtents(this);
@@ -59,8 +62,13 @@ void FixedSizeWindow::showEvent(QShowEvent* event)
 
 bool FixedSizeWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
-    if (IsDestructionOf(eventType, message, *this))
+    if (IsDestructionOf(eventType, message, *this)) {
+        nativeLost_ = true;
+        // A modal showing ends as at a close request, and the other windows take input again.
+        if (modalLoop_)
+            SetModalResult(2);
         emit DestroyedFromOutside();
+    }
     if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
         if (const std::optional<QMargins> frame = FrameExtents(this)) {
             awaitingFrame_ = false;
@@ -102,6 +110,12 @@ void FixedSizeWindow::CentreOnScreen(const QMargins& frame)
 int FixedSizeWindow::ShowModal()
 {
     QPointer<QWidget> previous = QApplication::activeWindow();
+    if (nativeLost_) {
+        // A new native window in the old one's place.
+        destroy();
+        nativeLost_ = false;
+        marked_ = false;
+    }
     setWindowModality(Qt::ApplicationModal);
     modalResult_ = 0;
     show();

@@ -32,8 +32,8 @@ public:
     void SetModalResult(int result);
 
 signals:
-    // The native window was destroyed by another program; Qt goes on as if it
-    // were still there, and the window can no longer be shown.
+    // The native window was destroyed by another program, which Qt does not
+    // notice. A modal showing ends; the next ShowModal makes a new one.
     void DestroyedFromOutside();
 
 protected:
@@ -50,5 +50,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     int modalResult_ = 0;
     bool placed_ = false;
+    bool marked_ = false;
+    bool nativeLost_ = false;
     bool awaitingFrame_ = false;
 };

@@ -166,21 +166,27 @@ for scale in 1 1.5 2; do
 done
 stop_screen
 
-echo "-- the window manager's moves: neither maximise nor fullscreen offered; a window destroyed from outside"
+echo "-- the window manager's moves: neither maximise nor fullscreen offered; windows destroyed from outside"
 start_screen 1280x1024
 start_brixo_at 1
-for kind in main help about; do
-  case $kind in
-    main) shown=$main ;;
-    help) shown=$(open_from_help_menu s) ;;
-    about) shown=$(open_from_help_menu a) ;;
-  esac
-  actions=$(xprop -id "$shown" _NET_WM_ALLOWED_ACTIONS)
-  echo "   $kind: ${actions#*= }"
-  [[ "$actions" == *_NET_WM_ACTION_MOVE* && "$actions" == *_NET_WM_ACTION_CLOSE* ]] ||
-    fail "$kind window: $actions"
-  [[ "$actions" != *FULLSCREEN* && "$actions" != *MAXIMIZE* ]] || fail "$kind window offers $actions"
-  [ "$kind" = main ] || close_window
+check_actions() {
+  local actions
+  actions=$(xprop -id "$2" _NET_WM_ALLOWED_ACTIONS)
+  echo "   $1: ${actions#*= }"
+  [[ "$actions" == *_NET_WM_ACTION_MOVE* && "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "$1 window: $actions"
+  [[ "$actions" != *FULLSCREEN* && "$actions" != *MAXIMIZE* ]] || fail "$1 window offers $actions"
+}
+check_actions main "$main"
+# A help or about window destroyed from outside ends its showing; it opens anew.
+for key in s a; do
+  shown=$(open_from_help_menu "$key")
+  check_actions "window of Ayuda > $key" "$shown"
+  xdotool windowclose "$shown"
+  for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break; sleep 0.1; done
+  reopened=$(open_from_help_menu "$key")
+  [ "$reopened" != "$shown" ] || fail "Ayuda > $key showed the destroyed window"
+  check_actions "window of Ayuda > $key, reopened" "$reopened"
+  close_window
 done
 : > "$work/launches"
 xdotool windowclose "$main"
