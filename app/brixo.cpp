@@ -66,6 +66,11 @@ int Brixo(int argc, char** argv)
         return 1;
     QObject::connect(&windows.Main(), &MainWindow::Closed, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // Nothing is left to show or close: the program ends as at a log-off (quit()
+    // would close the windows first).
+    QObject::connect(
+        &windows.Main(), &FixedSizeWindow::DestroyedFromOutside, &application, [] { QCoreApplication::exit(0); },
+        Qt::QueuedConnection);
     windows.Main().show();
     const int exitCode = QApplication::exec();
     windows.Destroy();

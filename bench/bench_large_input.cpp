@@ -1,8 +1,9 @@
-// Result after a 5 MB paste into a field, in the shown main window under one
-// offscreen application with the design look, as a mouse press does it: the
-// focus moves to the button, the failure is reported in the real error box
-// (accepted as soon as it shows, which deactivates and reactivates the main
-// window), then the window repaints. The paste itself is not timed.
+// Result after a 5 MB paste into a field (which keeps 32767 characters of it),
+// in the shown main window under one offscreen application with the design
+// look, as a mouse press does it: the focus moves to the button, the failure is
+// reported in the real error box (accepted as soon as it shows, which
+// deactivates and reactivates the main window), then the window repaints. The
+// paste itself is not timed.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

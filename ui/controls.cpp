@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <limits>
 
 #include "typing_keys.h"
 
@@ -79,7 +78,7 @@ void AutoSizeLabel::AutoSize()
 
 EditField::EditField(QWidget* parent) : QLineEdit(parent)
 {
-    setMaxLength(std::numeric_limits<int>::max());
+    setMaxLength(FieldLength);
     connect(this, &QLineEdit::selectionChanged, this, &EditField::HideSelectionWhileInactive);
 }
 

@@ -34,14 +34,19 @@ private:
     QList<QPointer<QWidget>> labels_;
 };
 
-// A single-line field without length limit. Focus arriving by the keyboard or
-// as the window's first focus selects the whole text; a mouse click leaves the
-// caret where it was clicked; the selection is not shown without the focus, and
-// the menu bar taking the keyboard keeps it. A chord with Alt or Ctrl other
-// than an editing shortcut types nothing.
+// A single-line field of at most FieldLength characters: what is typed or
+// pasted beyond is cut. Focus arriving by the keyboard or as the window's first
+// focus selects the whole text; a mouse click leaves the caret where it was
+// clicked; the selection is not shown without the focus, and the menu bar
+// taking the keyboard keeps it. A chord with Alt or Ctrl other than an editing
+// shortcut types nothing.
 class EditField : public QLineEdit {
     Q_OBJECT
 public:
+    // Qt's own bound, far beyond the longest number whose digits can still
+    // change the value read; painting a field costs time in proportion to its text.
+    static constexpr int FieldLength = 32767;
+
     explicit EditField(QWidget* parent);
     // Background of the field; text stays in the window-text colour.
     void SetColour(const QColor& colour);

@@ -14,9 +14,12 @@
 #include "lang/caption_set.h"
 #include "utf8_text.h"
 #include "x11/frame_extents.h"
+#include "x11/window_manager_hints.h"
 
 FixedSizeWindow::FixedSizeWindow(QSize clientSize, QWidget* parent)
-    : QWidget(parent, Qt::Window), client_(new QWidget(this))
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      client_(new QWidget(this))
 {
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(clientSize);
@@ -42,6 +45,10 @@ void FixedSizeWindow::SetMenuBar(QMenuBar* menuBar)
 
 void FixedSizeWindow::showEvent(QShowEvent* event)
 {
+    if (!marked_) {
+        marked_ = true;
+        MarkAsUtilityWindow(*this);
+    }
     if (!placed_) {
         placed_ = true;
         // A window manager adds its frame after the first showing: the window
@@ -55,6 +62,13 @@ void FixedSizeWindow::showEvent(QShowEvent* event)
 
 bool FixedSizeWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
+    if (IsDestructionOf(eventType, message, *this)) {
+        nativeLost_ = true;
+        // A modal showing ends as at a close request, and the other windows take input again.
+        if (modalLoop_)
+            SetModalResult(2);
+        emit DestroyedFromOutside();
+    }
     if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
         if (const std::optional<QMargins> frame = FrameExtents(this)) {
             awaitingFrame_ = false;
@@ -96,6 +110,12 @@ void FixedSizeWindow::CentreOnScreen(const QMargins& frame)
 int FixedSizeWindow::ShowModal()
 {
     QPointer<QWidget> previous = QApplication::activeWindow();
+    if (nativeLost_) {
+        // A new native window in the old one's place.
+        destroy();
+        nativeLost_ = false;
+        marked_ = false;
+    }
     setWindowModality(Qt::ApplicationModal);
     modalResult_ = 0;
     show();

@@ -1,7 +1,7 @@
 #pragma once
 // FixedSizeWindow: what the three windows share. A top-level window whose client
-// area has a fixed size, that is centred at its first showing and keeps its place
-// after, and that can be shown modally without being a QDialog (Escape and Enter
+// area has a fixed size, with neither maximise nor fullscreen offered, that is
+// centred at its first showing and keeps its place after, and that can be shown modally without being a QDialog (Escape and Enter
 // must not close it). Controls are placed on Client() in client-area pixels.
 #include <QMargins>
 #include <QWidget>
@@ -31,6 +31,11 @@ public:
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result);
 
+signals:
+    // The native window was destroyed by another program, which Qt does not
+    // notice. A modal showing ends; the next ShowModal makes a new one.
+    void DestroyedFromOutside();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -45,5 +50,7 @@ private:
     QEventLoop* modalLoop_ = nullptr;
     int modalResult_ = 0;
     bool placed_ = false;
+    bool marked_ = false;
+    bool nativeLost_ = false;
     bool awaitingFrame_ = false;
 };

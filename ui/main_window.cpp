@@ -316,8 +316,14 @@ void MainWindow::ApplyLanguage(brixo::Language language)
 
 void MainWindow::New()
 {
-    for (EditField* field : {turnsField, ratioField, diameterField, resultField})
+    const std::array fields{turnsField, ratioField, diameterField, resultField};
+    for (EditField* field : fields)
         field->setText(QStringLiteral("0"));
+    // As at the first focus: the next digit typed replaces the 0.
+    for (EditField* field : fields) {
+        if (field->hasFocus())
+            field->selectAll();
+    }
 }
 
 void MainWindow::ShowResult()

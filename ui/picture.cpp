@@ -14,7 +14,13 @@ void Picture::paintEvent(QPaintEvent*)
     }
     if (picture_.isNull())
         return;
-    // One picture pixel to one pixel of the screen, at every scale.
-    picture_.setDevicePixelRatio(devicePixelRatioF());
-    QPainter(this).drawImage(QPointF(0, 0), picture_);
+    const qreal ratio = devicePixelRatioF();
+    if (shown_.isNull() || shown_.devicePixelRatio() != ratio) {
+        // Scaled once per scale, in device pixels, so that the painter copies it pixel for pixel.
+        shown_ = ratio == 1.0 ? picture_
+                              : picture_.scaled(qRound(picture_.width() * ratio), qRound(picture_.height() * ratio),
+                                                Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shown_.setDevicePixelRatio(ratio);
+    }
+    QPainter(this).drawImage(QPointF(0, 0), shown_);
 }

@@ -1,7 +1,9 @@
 #include "text_area.h"
 
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "typing_keys.h"
 
@@ -39,4 +41,20 @@ TextArea* NewTextArea(const TextAreaDesign& design, QWidget* parent)
     area->setVerticalScrollBarPolicy(design.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return area;
+}
+
+void TextArea::insertFromMimeData(const QMimeData* source)
+{
+    const qsizetype held = document()->characterCount() - 1 - textCursor().selectedText().size();
+    QString text = source->text();
+    if (held + text.size() <= TextLength) {
+        QPlainTextEdit::insertFromMimeData(source);
+        return;
+    }
+    text.truncate(std::max<qsizetype>(0, TextLength - held));
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    QMimeData cut;
+    cut.setText(text);
+    QPlainTextEdit::insertFromMimeData(&cut);
 }

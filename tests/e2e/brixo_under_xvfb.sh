@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the built brixo under a virtual X server and drives it with real key
-# events. A stand-in xdg-open first in PATH records each launch of the
+# events; a 5 MB paste is timed by the process's processor time and resident
+# memory. A stand-in xdg-open first in PATH records each launch of the
 # publisher's address. Usage: brixo_under_xvfb.sh BRIXO CLIPBOARD_TEXT ADDRESS
 set -euo pipefail
 brixo=$1 clipboard_text=$2 address=$3
@@ -40,6 +41,10 @@ xdotool key alt+n                       # New
 sleep 0.3
 result=$(copied_field)
 [ "$result" = "0" ] || fail "the result field shows '$result' after New"
+xdotool key alt+n; sleep 0.3            # New, the caret after the copy: the 0 is selected again
+xdotool type --delay 30 "7"
+result=$(copied_field)
+[ "$result" = "7" ] || fail "the result field shows '$result' after New and 7"
 [ "$(launches)" -eq 1 ] || fail "launches before closing: $(cat "$work/launches")"
 xdotool key alt+l; sleep 0.3; xdotool key n   # Lenguaje > English, by its access keys
 sleep 0.3
@@ -54,6 +59,66 @@ finish
 while IFS= read -r line; do
   [ "$line" = "1:$address" ] || fail "xdg-open was given '$line'"
 done < "$work/launches"
+
+# Processor time (user and system, in clock ticks) and resident memory (kB) of the program.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$brixo_pid/stat"; }
+resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$brixo_pid/status"; }
+ticks_per_second=$(getconf CLK_TCK)
+# at_most_half_a_second WHAT SINCE: the processor time since the count SINCE.
+at_most_half_a_second() {
+  local used=$(($(cpu_ticks) - $2))
+  echo "   $1: $((used * 1000 / ticks_per_second)) ms of processor time"
+  [ $((used * 2)) -le "$ticks_per_second" ] || fail "$1 took $((used * 1000 / ticks_per_second)) ms of processor time"
+}
+
+echo "-- a 5 MB paste is cut at 32767 characters; the window answers and Result reports at once"
+head -c 5242880 /dev/zero | tr '\0' 9 > "$work/paste"
+# Where the paste goes: the turns field (its 0 selected), the help text and the credits (at their end).
+for target in field help about; do
+  start_brixo
+  case $target in
+    help) xdotool key alt+a; sleep 0.3; xdotool key s; sleep 0.5 ;;
+    about) xdotool key alt+a; sleep 0.3; xdotool key a; sleep 0.5 ;;
+  esac
+  "$clipboard_text" --own "$work/paste" &
+  owner=$!
+  pids+=("$owner")
+  sleep 1
+  start_cpu=$(cpu_ticks) start_resident=$(resident_kb)
+  [ "$target" = field ] || xdotool key ctrl+End
+  xdotool key ctrl+v ctrl+a ctrl+c        # then copied back
+  # The clipboard holds the 5 MB until the program has answered the copy.
+  for _ in $(seq 50); do
+    pasted=$("$clipboard_text")
+    [ "${#pasted}" -ne 5242880 ] && break
+  done
+  kill "$owner"
+  at_most_half_a_second "$target: the paste" "$start_cpu"
+  length=$(printf '%s' "$pasted" | LC_ALL=C.UTF-8 wc -m)
+  [ "$length" -eq 32767 ] && [[ "$pasted" == *99999 ]] || fail "$target holds $length characters after the paste"
+  grown=$(($(resident_kb) - start_resident))
+  echo "   $target: resident memory grew by $((grown / 1024)) MB"
+  [ "$grown" -lt 102400 ] || fail "$target: resident memory grew by $((grown / 1024)) MB with the paste"
+  if [ "$target" != field ]; then
+    kill -TERM "$brixo_pid"               # the modal window open: ended as by a log-off
+    finish
+    continue
+  fi
+  [ -z "${pasted//9/}" ] || fail "the field holds more than the paste"
+  start_cpu=$(cpu_ticks)
+  xdotool key Tab Tab Tab Tab Return      # Result: 9 repeated 32767 times is out of range
+  box=""
+  for _ in $(seq 100); do
+    box=$(xdotool search --onlyvisible --name '^Brixo$' 2>/dev/null | head -n1 || true)
+    [ -n "$box" ] && break
+    sleep 0.1
+  done
+  [ -n "$box" ] || fail "Result after the paste reported nothing"
+  at_most_half_a_second "Result after the paste, to its report" "$start_cpu"
+  xdotool key Return; sleep 0.3
+  xdotool key alt+s                       # Salir
+  finish
+done
 
 echo "-- the session ends: no close, no launch"
 : > "$work/launches"

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The built brixo under a virtual X server with the openbox window manager:
 # every window's frame is centred on the screen at its first showing and kept at
-# later ones; at the scales 1, 1.5 and 2 the text grows with the window and the
-# logo keeps its natural size; the scaling settings a desktop may use at 144
-# dots per inch give what the scale 1.5 gives. Set KEEP_SHOTS=DIR to keep the
-# pictures.
+# later ones; at the scales 1, 1.5, 2 and 3 the text grows with the window and
+# the logo fills its box scaled like the window, pixel for pixel at scale 1; the
+# scaling settings a desktop may use at 144 dots per inch give what the scale
+# 1.5 gives. The window manager offers no maximise or fullscreen, and the main
+# window destroyed from outside ends the program as a log-off does. Set
+# KEEP_SHOTS=DIR to keep the pictures.
 # Usage: scale_and_placement.sh BRIXO SCREEN_MEASURE
 set -euo pipefail
 brixo=$1 measure=$2
@@ -125,6 +127,17 @@ ink() {
 # Whether A lies within LOW..HIGH times B.
 between() { awk -v a="$1" -v b="$2" -v low="$3" -v high="$4" 'BEGIN { exit !(a >= low * b && a <= high * b) }'; }
 
+# check_logo SCALE: the logo in the about window's picture fills its box scaled
+# like the window (311 x 161 times the scale, from 8, 16 times the scale).
+check_logo() {
+  local scale=$1 want logo
+  want=$(awk -v s="$scale" 'BEGIN { printf "%d %d %d %d", 8 * s, 16 * s, 311 * s + 0.5, 161 * s + 0.5 }')
+  logo=$("$measure" logo "$work/about-$scale.ppm" "$scale" ${want% * *}) ||
+    fail "the logo is not drawn at $scale times its size at scale $scale"
+  echo "   scale $scale, logo: LEFT TOP WIDTH HEIGHT $logo"
+  [ "$logo" = "$want" ] || fail "logo drawn at $logo, its box scaled is $want"
+}
+
 echo "-- text and logo at the scales 1, 1.5 and 2"
 start_screen 1800x1400
 declare -A at_one
@@ -162,10 +175,7 @@ for scale in 1 1.5 2; do
     between "$columns" "$(awk -v c="$columns1" -v s="$scale" 'BEGIN { print c * s }')" 0.85 1.25 ||
       fail "$caption at scale $scale: letters spread apart, $columns columns of ink, $columns1 at scale 1"
   done
-  logo=$("$measure" logo "$work/about-$scale.ppm") || fail "the logo is not at its natural size at scale $scale"
-  want_logo=$(awk -v s="$scale" 'BEGIN { printf "%d %d", 8 * s, 16 * s }')
-  echo "   scale $scale, logo: 311x161 at $logo"
-  [ "$logo" = "$want_logo" ] || fail "logo at $logo, its control at $want_logo"
+  check_logo "$scale"
 done
 stop_screen
 
@@ -205,4 +215,42 @@ for setting in "${settings[@]}"; do
   [ -n "$reference" ] || reference=$measured
   [ "$measured" = "$reference" ] || fail "$variables at Xft.dpi $dpi: $measured; at the scale 1.5: $reference"
 done
+
+echo "-- the window manager's moves: neither maximise nor fullscreen offered; windows destroyed from outside"
+start_screen 1280x1024
+start_brixo_at 1
+check_actions() {
+  local actions
+  actions=$(xprop -id "$2" _NET_WM_ALLOWED_ACTIONS)
+  echo "   $1: ${actions#*= }"
+  [[ "$actions" == *_NET_WM_ACTION_MOVE* && "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "$1 window: $actions"
+  [[ "$actions" != *FULLSCREEN* && "$actions" != *MAXIMIZE* ]] || fail "$1 window offers $actions"
+}
+check_actions main "$main"
+# A help or about window destroyed from outside ends its showing; it opens anew.
+for key in s a; do
+  shown=$(open_from_help_menu "$key")
+  check_actions "window of Ayuda > $key" "$shown"
+  xdotool windowclose "$shown"
+  for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break; sleep 0.1; done
+  reopened=$(open_from_help_menu "$key")
+  [ "$reopened" != "$shown" ] || fail "Ayuda > $key showed the destroyed window"
+  check_actions "window of Ayuda > $key, reopened" "$reopened"
+  close_window
+done
+: > "$work/launches"
+xdotool windowclose "$main"
+finish
+[ ! -s "$work/launches" ] || fail "launches after the window was destroyed: $(cat "$work/launches")"
+stop_screen
+
+echo "-- the logo at the scale 3"
+start_screen 2700x2000
+start_brixo_at 3
+about=$(open_from_help_menu a)
+shoot "$about" about-3
+close_window
+end_brixo
+check_logo 3
+stop_screen
 echo PASS

@@ -3,11 +3,15 @@
 //     prints "WIDTH HEIGHT COLUMNS FIRST" of the dark text pixels in the
 //     rectangle: the ink's bounding box, how many of its columns hold ink, and
 //     the height of the first letter (the ink up to the first blank column);
-//   screen_measure logo PICTURE
-//     prints "LEFT TOP" where the decoded logo appears pixel for pixel at its
-//     natural size, or fails.
+//   screen_measure logo PICTURE SCALE LEFT TOP
+//     prints "LEFT TOP WIDTH HEIGHT" of the place within two pixels of LEFT,
+//     TOP where the decoded logo appears at its natural size times SCALE:
+//     pixel for pixel at scale 1, at any other scale as its smooth scaling (a
+//     mean difference of at most one level per colour), or fails.
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -55,18 +59,43 @@ bool MatchesAt(const QImage& picture, const QImage& logo, int left, int top)
     return true;
 }
 
-int Logo(const QImage& picture)
+// Per colour channel, averaged over the logo's area.
+double MeanDifferenceAt(const QImage& picture, const QImage& logo, int left, int top)
 {
-    const QImage logo = DecodeJpeg(brixo::resources::LogoJpeg()).convertToFormat(QImage::Format_RGB32);
-    for (int top = 0; top + logo.height() <= picture.height(); ++top) {
-        for (int left = 0; left + logo.width() <= picture.width(); ++left) {
-            if (MatchesAt(picture, logo, left, top)) {
-                std::printf("%d %d\n", left, top);
+    double sum = 0;
+    for (int y = 0; y < logo.height(); ++y) {
+        for (int x = 0; x < logo.width(); ++x) {
+            const QRgb shown = picture.pixel(left + x, top + y);
+            const QRgb wanted = logo.pixel(x, y);
+            sum += std::abs(qRed(shown) - qRed(wanted)) + std::abs(qGreen(shown) - qGreen(wanted)) +
+                   std::abs(qBlue(shown) - qBlue(wanted));
+        }
+    }
+    return sum / (3.0 * logo.width() * logo.height());
+}
+
+int Logo(const QImage& picture, double scale, QPoint near)
+{
+    constexpr int kReach = 2;
+    QImage logo = DecodeJpeg(brixo::resources::LogoJpeg()).convertToFormat(QImage::Format_RGB32);
+    if (scale != 1.0) {
+        logo = logo.scaled(qRound(logo.width() * scale), qRound(logo.height() * scale), Qt::IgnoreAspectRatio,
+                           Qt::SmoothTransformation);
+    }
+    for (int top = std::max(0, near.y() - kReach); top <= near.y() + kReach && top + logo.height() <= picture.height();
+         ++top) {
+        for (int left = std::max(0, near.x() - kReach);
+             left <= near.x() + kReach && left + logo.width() <= picture.width(); ++left) {
+            const bool found = scale == 1.0 ? MatchesAt(picture, logo, left, top)
+                                            : MeanDifferenceAt(picture, logo, left, top) <= 1.0;
+            if (found) {
+                std::printf("%d %d %d %d\n", left, top, logo.width(), logo.height());
                 return 0;
             }
         }
     }
-    std::fprintf(stderr, "screen_measure: the logo is not in the picture at its natural size\n");
+    std::fprintf(stderr, "screen_measure: the logo is not at %d,%d at %g times its natural size\n", near.x(), near.y(),
+                 scale);
     return 1;
 }
 
@@ -76,7 +105,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: screen_measure ink PICTURE L T W H | logo PICTURE\n");
+        std::fprintf(stderr, "usage: screen_measure ink PICTURE L T W H | logo PICTURE SCALE L T\n");
         return 2;
     }
     const QImage picture = QImage(QString::fromLocal8Bit(argv[2])).convertToFormat(QImage::Format_RGB32);
@@ -87,8 +116,8 @@ int main(int argc, char** argv)
     const QString command = QString::fromLatin1(argv[1]);
     if (command == QLatin1String("ink") && argc == 7)
         return Ink(picture, QRect(std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])));
-    if (command == QLatin1String("logo") && argc == 3)
-        return Logo(picture);
-    std::fprintf(stderr, "usage: screen_measure ink PICTURE L T W H | logo PICTURE\n");
+    if (command == QLatin1String("logo") && argc == 6)
+        return Logo(picture, std::atof(argv[3]), QPoint(std::atoi(argv[4]), std::atoi(argv[5])));
+    std::fprintf(stderr, "usage: screen_measure ink PICTURE L T W H | logo PICTURE SCALE L T\n");
     return 2;
 }

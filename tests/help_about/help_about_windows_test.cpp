@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include "ui/help_window.h"
 #include "ui/controls.h"
 #include "ui/jpeg_decoder.h"
+#include "ui/text_area.h"
 
 namespace {
 
@@ -66,6 +68,8 @@ private slots:
     void controlsStandWhereDesigned();
     void memosWrapScrollAndTakeKeys_data();
     void memosWrapScrollAndTakeKeys();
+    void pastesAreCutAtTheTextLength_data();
+    void pastesAreCutAtTheTextLength();
     void helpFirstOpensAtTheSpanishHeading();
     void aboutFirstOpensWithTheCaretAfterTheCredits();
     void laterShowingsKeepTextCaretSelectionScrollAndPlace();
@@ -159,6 +163,38 @@ void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys()
         QCoreApplication::processEvents();
         QVERIFY(memo->document()->firstBlock().layout()->lineCount() > 2);
     });
+}
+
+void HelpAboutWindowsTest::pastesAreCutAtTheTextLength_data()
+{
+    QTest::addColumn<int>("window");
+    QTest::newRow("help") << 2;
+    QTest::newRow("about") << 3;
+}
+
+// A line of megabytes would take minutes to wrap.
+void HelpAboutWindowsTest::pastesAreCutAtTheTextLength()
+{
+    QFETCH(int, window);
+    HelpWindow help;
+    AboutWindow about;
+    FixedSizeWindow& form = window == 2 ? static_cast<FixedSizeWindow&>(help) : about;
+    QPlainTextEdit* memo = TextField(form);
+    const QString before = memo->toPlainText();
+    const int bound = TextArea::TextLength;
+    QApplication::clipboard()->setText(QString(5 * 1024 * 1024, u'9'));
+    memo->moveCursor(QTextCursor::End);
+    memo->paste();
+    QCOMPARE(memo->toPlainText(), before + QString(bound - before.size(), u'9'));
+
+    memo->selectAll();
+    memo->paste();
+    QCOMPARE(memo->toPlainText(), QString(bound, u'9'));
+
+    QApplication::clipboard()->setText(QStringLiteral("short"));
+    memo->selectAll();
+    memo->paste();
+    QCOMPARE(memo->toPlainText(), QStringLiteral("short"));
 }
 
 void HelpAboutWindowsTest::helpFirstOpensAtTheSpanishHeading()

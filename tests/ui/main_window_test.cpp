@@ -2,6 +2,7 @@
 // focus and keys, the commands and the launches of the publisher's address.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QMenu>
@@ -344,11 +345,32 @@ private slots:
         QCOMPARE(edit2.paints, 0);
     }
 
-    void fieldsTakeAnyLengthAndTheResultFieldIsEditable()
+    void fieldsHoldUpToTheirBoundAndTheResultFieldIsEditable_data()
     {
-        const QString longText(40000, u'9');
-        form->turnsField->setText(longText);
-        QCOMPARE(form->turnsField->text(), longText);
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("pasted");
+        QTest::addColumn<int>("kept");
+        const int bound = EditField::FieldLength;
+        QTest::newRow("a paste at the bound") << QString() << bound << bound;
+        QTest::newRow("5 MB pasted") << QString() << 5 * 1024 * 1024 << bound;
+        QTest::newRow("pasted after text") << QStringLiteral("12") << bound << bound;
+    }
+    // A paste beyond the bound is cut there, as any bounded edit control cuts it.
+    void fieldsHoldUpToTheirBoundAndTheResultFieldIsEditable()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, pasted);
+        QFETCH(int, kept);
+        ShowActive();
+        for (EditField* field : {form->turnsField, form->resultField}) {
+            field->setFocus(Qt::TabFocusReason);
+            field->setText(before);
+            field->end(false);
+            QApplication::clipboard()->setText(QString(pasted, u'9'));
+            field->paste();
+            QCOMPARE(field->text().size(), kept);
+            QVERIFY(field->text().startsWith(before));
+        }
         QVERIFY(!form->resultField->isReadOnly());
     }
 
@@ -386,6 +408,29 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->diameterField);
         QCOMPARE(form->turnsLabel->text(), QStringLiteral("Laps from crank"));
         QCOMPARE(form->exampleTurns->text(), QStringLiteral("155"));
+    }
+
+    void newThenADigitReplacesTheFocusedFieldsZero_data()
+    {
+        QTest::addColumn<bool>("byAccessKey");
+        QTest::newRow("the command") << false;
+        QTest::newRow("Alt+N") << true;
+    }
+    // The caret stood after the text typed; only the focused field is selected.
+    void newThenADigitReplacesTheFocusedFieldsZero()
+    {
+        QFETCH(bool, byAccessKey);
+        ShowActive();
+        form->ratioField->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(form->ratioField, QStringLiteral("38"));
+        if (byAccessKey)
+            QTest::keyClick(form, Qt::Key_N, Qt::AltModifier);
+        else
+            form->newCommand->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), form->ratioField);
+        QTest::keyClicks(form->ratioField, QStringLiteral("7"));
+        QCOMPARE(form->ratioField->text(), QStringLiteral("7"));
+        QVERIFY(!form->turnsField->hasSelectedText());
     }
 
     void resultWritesTheMetresOnlyOnSuccess_data()
