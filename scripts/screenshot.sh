@@ -10,12 +10,13 @@ output=${2:-docs/main-window.png}
 
 missing_tool_status=1
 source tests/e2e/harness.sh
-require_tools Xvfb xdotool xwd xwdtopnm pnmtopng
+require_tools Xvfb xdotool xwd xwdtopnm pamsumm pnmtopng
 start_xvfb 1024x300
-# Focused as the user sees it at start: Edit1 with its "0" selected.
+# Focused as the user sees it at start: the turns field with its "0" selected.
 start_brixo
 sleep 0.2
 
 mkdir -p "$(dirname "$output")"
-xwd -silent -id "$window" | xwdtopnm 2>/dev/null | pnmtopng > "$output"
+picture_without_caret "$window" "$work/main-window.ppm"
+pnmtopng < "$work/main-window.ppm" > "$output"
 echo "screenshot: $output"

@@ -29,6 +29,20 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# picture_without_caret WINDOW OUTPUT.ppm: a focused text field's caret blinks
+# on and off every half second, so of three shots 0.35 s apart one misses it:
+# the lightest shot as a whole, where the caret draws no dark line.
+picture_without_caret() {
+  local shot sum lightest=-1
+  for shot in 1 2 3; do
+    xwd -silent -id "$1" | xwdtopnm 2>/dev/null > "$2.$shot"
+    sum=$(pamsumm -sum -brief "$2.$shot")
+    [ "$sum" -le "$lightest" ] || { lightest=$sum; cp "$2.$shot" "$2"; }
+    [ "$shot" = 3 ] || sleep 0.35
+  done
+  rm -f "$2.1" "$2.2" "$2.3"
+}
+
 cat > "$work/xdg-open" <<STANDIN
 #!/bin/sh
 echo "\$#:\$*" >> "$work/launches"

@@ -86,16 +86,9 @@ shoot() {
   xwd -silent -id "$1" | xwdtopnm 2>/dev/null > "$work/$2.ppm"
   [ -z "${KEEP_SHOTS:-}" ] || { mkdir -p "$KEEP_SHOTS"; cp "$work/$2.ppm" "$KEEP_SHOTS/"; }
 }
-# A window with a focused text field: the caret blinks on and off every half
-# second, so one of three shots 0.35 s apart misses it, and their lightest
-# pixels are the text alone.
 shoot_without_caret() {
-  local shot
-  for shot in a b c; do
-    shoot "$1" "$2-$shot"
-    [ "$shot" = c ] || sleep 0.35
-  done
-  pamarith -maximum "$work/$2-a.ppm" "$work/$2-b.ppm" | pamarith -maximum - "$work/$2-c.ppm" > "$work/$2.ppm"
+  picture_without_caret "$1" "$work/$2.ppm"
+  [ -z "${KEEP_SHOTS:-}" ] || { mkdir -p "$KEEP_SHOTS"; cp "$work/$2.ppm" "$KEEP_SHOTS/"; }
 }
 
 echo "-- placement by the frame, first and later showings"
