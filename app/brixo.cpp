@@ -1,9 +1,10 @@
-#include "brixo.h"
+#include "app/brixo.h"
+
+#include <optional>
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
-#include <optional>
 
 #include "app/application_title.h"
 #include "app/design_look.h"
@@ -64,8 +65,7 @@ int Brixo(int argc, char** argv)
     Windows windows;
     if (!windows.Create(DesktopLauncher()))
         return 1;
-    QObject::connect(&windows.Main(), &MainWindow::Closed, &application, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&windows.Main(), &MainWindow::Closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     // Nothing is left to show or close: the program ends as at a log-off (quit()
     // would close the windows first).
     QObject::connect(

@@ -1,4 +1,6 @@
-#include "design_look.h"
+#include "app/design_look.h"
+
+#include <cstdio>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -6,7 +8,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QStyleFactory>
-#include <cstdio>
 
 namespace {
 constexpr const char* kDesignFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
@@ -16,7 +17,8 @@ constexpr int kDesignPixelSize = 11;
 // The design face's capitals stand 9 pixels high.
 constexpr qreal kDesignCapHeight = 9;
 // Text whose width in the design face a scalable face is narrowed to.
-constexpr const char* kWidthSample = "Vueltas de manivela ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
+constexpr const char* kWidthSample =
+    "Vueltas de manivela ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
 
 QString RegisteredFamily(const char* file)
 {

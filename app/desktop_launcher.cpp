@@ -1,10 +1,11 @@
-#include "desktop_launcher.h"
+#include "app/desktop_launcher.h"
+
+#include <cstdio>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QStandardPaths>
 #include <QUrl>
-#include <cstdio>
 
 #include "ui/site_launcher.h"
 
@@ -22,8 +23,7 @@ public:
                 std::fprintf(stderr,
                              "%s: cannot open %s: xdg-open, which opens web addresses in the "
                              "desktop's browser, is not installed (it comes with the xdg-utils package)\n",
-                             qUtf8Printable(QCoreApplication::applicationName()),
-                             qUtf8Printable(address.toString()));
+                             qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(address.toString()));
                 std::fflush(stderr);
                 toldNoOpener_ = true;
             }

@@ -1,4 +1,4 @@
-#include "desktop_scaling.h"
+#include "app/desktop_scaling.h"
 
 #include <QtGlobal>
 
@@ -10,6 +10,7 @@ struct Setting {
     std::optional<const char*> value;  // none: unset
 };
 
+// clang-format off
 constexpr Setting kOneScale[] = {
     // The windows scale by the dots per inch,
     {"QT_ENABLE_HIGHDPI_SCALING", std::nullopt},
@@ -18,6 +19,7 @@ constexpr Setting kOneScale[] = {
     // and fonts and metrics keep 96 dots per inch to the scaled pixel.
     {"QT_DPI_ADJUSTMENT_POLICY", "DontAdjustDpi"},
 };
+// clang-format on
 }  // namespace
 
 DesktopScaling::DesktopScaling()

@@ -5,9 +5,10 @@
 // and adjusts the fonts' dots per inch by the difference, and
 // QT_ENABLE_HIGHDPI_SCALING=0 keeps the windows at 96 dots per inch while text
 // and the style's metrics grow with the dots per inch.
-#include <QByteArray>
 #include <optional>
 #include <vector>
+
+#include <QByteArray>
 
 namespace brixo {
 

@@ -1,9 +1,10 @@
-#include "graphical_display.h"
+#include "app/graphical_display.h"
 
-#include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include <QtGlobal>
 
 namespace brixo {
 

@@ -1,4 +1,4 @@
-#include "report_error.h"
+#include "app/report_error.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,8 +55,7 @@ void ReportError(std::string_view message)
     CurrentBox()(ApplicationTitle(), FromUtf8(ErrorReportText(message)));
 }
 
-QString ApplicationErrorText(std::string_view kind, QStringView module, const void* address,
-                             std::string_view message)
+QString ApplicationErrorText(std::string_view kind, QStringView module, const void* address, std::string_view message)
 {
     const QString fullStop = message.ends_with('.') ? QString() : QStringLiteral(".");
     return QStringLiteral("Exception %1 in module %2 at %3.\n%4%5")

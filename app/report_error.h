@@ -2,9 +2,10 @@
 // The default report of a failure that leaves an event handler (start-up
 // installs ReportError as the windows' failure reporter), and the report of a
 // failure that stops start-up.
-#include <QString>
 #include <functional>
 #include <string_view>
+
+#include <QString>
 
 namespace brixo {
 
@@ -21,8 +22,7 @@ ErrorBox SetErrorBox(ErrorBox box);
 void ReportError(std::string_view message);
 
 // "Exception %s in module %s at %p.\n%s%s"
-QString ApplicationErrorText(std::string_view kind, QStringView module, const void* address,
-                             std::string_view message);
+QString ApplicationErrorText(std::string_view kind, QStringView module, const void* address, std::string_view message);
 // The box captioned "Application Error" that precedes exit code 1.
 void ReportApplicationError(std::string_view kind, std::string_view message, const void* address);
 

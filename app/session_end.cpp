@@ -1,8 +1,10 @@
-#include "session_end.h"
+#include "app/session_end.h"
+
+#include <csignal>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
-#include <csignal>
+
 #include <sys/socket.h>
 #include <unistd.h>
 

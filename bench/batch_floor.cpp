@@ -4,8 +4,6 @@
 // nothing else: no blanks, signs or groups checked), calculates with the
 // core's own steps and result text, and writes 64 KiB blocks. It assumes
 // well-behaved input: no line longer than a block, every write complete.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -14,6 +12,7 @@
 #include <system_error>
 
 #include <fast_float/fast_float.h>
+#include <unistd.h>
 
 #include "calc/currency_arithmetic.h"
 #include "calc/currency_to_text.h"

@@ -6,11 +6,6 @@
 // the load other processes put on the machine counts as little as it can.
 //
 //   bench_batch [ROUNDS]
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +14,11 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,12 +162,14 @@ Input Generate(const std::string& folder, bool failures)
     return input;
 }
 
-double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+double Seconds(const timeval& time)
+{
+    return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+}
 
 // The CPU seconds of one run of `program` over `input`, its output written to
 // `output` (discarded by default).
-double CpuSeconds(const char* program, const std::string& input, const char* locale,
-                  const char* output = "/dev/null")
+double CpuSeconds(const char* program, const std::string& input, const char* locale, const char* output = "/dev/null")
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -181,8 +183,7 @@ double CpuSeconds(const char* program, const std::string& input, const char* loc
     }
     int status = 0;
     rusage usage{};
-    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) != 0) {
+    if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "bench_batch: %s < %s did not end well\n", program, input.c_str());
         std::exit(1);
     }

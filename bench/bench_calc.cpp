@@ -1,11 +1,11 @@
 // The calculation against a baseline of the bare conversions it cannot avoid:
 // reading the three texts with std::from_chars and writing one result with
 // snprintf.
-#include <benchmark/benchmark.h>
-
 #include <charconv>
 #include <cstdio>
 #include <string_view>
+
+#include <benchmark/benchmark.h>
 
 #include "calc/calculate_meters.h"
 #include "calc/currency_to_text.h"
@@ -37,8 +37,7 @@ BENCHMARK(Baseline);
 void CalculateMeters(benchmark::State& state)
 {
     for (auto _ : state) {
-        const brixo::Outcome<brixo::Currency> meters =
-            brixo::TryCalculateMeters(Texts[0], Texts[1], Texts[2], Format);
+        const brixo::Outcome<brixo::Currency> meters = brixo::TryCalculateMeters(Texts[0], Texts[1], Texts[2], Format);
         benchmark::DoNotOptimize(brixo::CurrencyToText(meters.value, Format));
     }
 }

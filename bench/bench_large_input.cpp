@@ -4,7 +4,7 @@
 // reported in the real error box (accepted as soon as it shows, which
 // deactivates and reactivates the main window), then the window repaints. The
 // paste itself is not timed.
-#include <benchmark/benchmark.h>
+#include <cstdlib>
 
 #include <QApplication>
 #include <QClipboard>
@@ -12,15 +12,16 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
-#include <cstdlib>
+
+#include <benchmark/benchmark.h>
 
 #include "app/brixo.h"
-#include "app/windows.h"
 #include "app/report_error.h"
+#include "app/windows.h"
 #include "bench/offscreen_benchmarks.h"
-#include "ui/main_window.h"
 #include "ui/controls.h"
 #include "ui/handler_failures.h"
+#include "ui/main_window.h"
 #include "ui/site_launcher.h"
 
 namespace {

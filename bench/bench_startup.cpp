@@ -3,20 +3,21 @@
 // launcher that only counts), then the main window's first show and paint.
 // StartUpCold runs once, first, and so also pays the one-time costs (font
 // loading, style polish, first glyphs) that the later, warm runs do not.
-#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <type_traits>
 
 #include <QPixmap>
 #include <QUrl>
-#include <cstdlib>
-#include <type_traits>
+
+#include <benchmark/benchmark.h>
 
 #include "app/brixo.h"
 #include "app/windows.h"
 #include "bench/offscreen_benchmarks.h"
+#include "lang/help_text.h"
 #include "ui/about_window.h"
 #include "ui/help_window.h"
 #include "ui/main_window.h"
-#include "lang/help_text.h"
 #include "ui/site_launcher.h"
 
 namespace {

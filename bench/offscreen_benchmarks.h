@@ -1,10 +1,11 @@
 #pragma once
 // The main of the window benchmarks: one offscreen application with the
 // design look, then the registered benchmarks.
-#include <benchmark/benchmark.h>
+#include <cstdio>
 
 #include <QApplication>
-#include <cstdio>
+
+#include <benchmark/benchmark.h>
 
 #include "app/design_look.h"
 

@@ -8,15 +8,15 @@
 #include <stdlib.h>
 #include <string.h>
 
-static int read_number(const char *text, long double *value)
+static int read_number(const char* text, long double* value)
 {
-    char *end;
+    char* end;
     *value = strtod(text, &end);
     return end != text && *end == '\0';
 }
 
 /* count times factor, rounded to a whole count; 0 when it leaves the range */
-static int step(long double *count, long double factor)
+static int step(long double* count, long double factor)
 {
     *count = rintl(*count * factor);
     return fabsl(*count) < 0x1p63L;
@@ -44,10 +44,10 @@ int main(void)
     static char line[1 << 16];
     while (fgets(line, sizeof line, stdin)) {
         line[strcspn(line, "\r\n")] = '\0';
-        char *fields[3];
+        char* fields[3];
         int count = 0;
-        for (char *field = line;; ++count) {
-            char *tab = strchr(field, '\t');
+        for (char* field = line;; ++count) {
+            char* tab = strchr(field, '\t');
             if (count < 3)
                 fields[count] = field;
             if (tab == NULL)
@@ -61,8 +61,7 @@ int main(void)
         }
         long double turns, ratio, diameter;
         long double meters = 31400;
-        if (!read_number(fields[2], &diameter) || !read_number(fields[1], &ratio) ||
-            !read_number(fields[0], &turns)) {
+        if (!read_number(fields[2], &diameter) || !read_number(fields[1], &ratio) || !read_number(fields[0], &turns)) {
             puts("error: Invalid variant type conversion.");
             continue;
         }

@@ -1,8 +1,8 @@
-#include "calculate_meters.h"
+#include "calc/calculate_meters.h"
 
-#include "currency_arithmetic.h"
-#include "currency_to_text.h"
-#include "text_to_number.h"
+#include "calc/currency_arithmetic.h"
+#include "calc/currency_to_text.h"
+#include "calc/text_to_number.h"
 
 namespace brixo {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "currency.h"
-#include "failure.h"
-#include "number_format.h"
+#include "calc/currency.h"
+#include "calc/failure.h"
+#include "calc/number_format.h"
 
 namespace brixo {
 
@@ -16,18 +16,18 @@ class NumberReader;
 // the conversion failure (a text is not a number) or the range failure (a step
 // leaves the Currency range). Texts are converted in the order diameter, ratio,
 // turns.
-Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio,
-                                     std::string_view diameter, const NumberFormat& format);
+Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio, std::string_view diameter,
+                                     const NumberFormat& format);
 
 // The same, reading the texts with a reader made once for many calculations.
-Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio,
-                                     std::string_view diameter, const NumberReader& reader);
+Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio, std::string_view diameter,
+                                     const NumberReader& reader);
 
 #if defined(__cpp_exceptions)
 // The same calculation, returning the result text under `format` and throwing
 // EVariantError or EInvalidOp for the failures: the windows report them so.
-std::string CalculateMeters(std::string_view turns, std::string_view ratio,
-                            std::string_view diameter, const NumberFormat& format);
+std::string CalculateMeters(std::string_view turns, std::string_view ratio, std::string_view diameter,
+                            const NumberFormat& format);
 #endif
 
 }  // namespace brixo

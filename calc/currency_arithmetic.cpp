@@ -1,7 +1,7 @@
-#include "currency_arithmetic.h"
+#include "calc/currency_arithmetic.h"
 
-#include "text_to_number.h"
-#include "working_format.h"
+#include "calc/text_to_number.h"
+#include "calc/working_format.h"
 
 namespace brixo {
 

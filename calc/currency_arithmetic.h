@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "currency.h"
-#include "failure.h"
+#include "calc/currency.h"
+#include "calc/failure.h"
 
 namespace brixo {
 

@@ -1,10 +1,10 @@
-#include "currency_to_text.h"
+#include "calc/currency_to_text.h"
 
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 
-#include "number_format.h"
+#include "calc/number_format.h"
 
 namespace brixo {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "currency.h"
+#include "calc/currency.h"
 
 namespace brixo {
 

@@ -1,4 +1,4 @@
-#include "error_report.h"
+#include "calc/error_report.h"
 
 namespace brixo {
 

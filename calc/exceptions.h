@@ -4,7 +4,7 @@
 // report shows it.
 #include <string>
 
-#include "failure.h"
+#include "calc/failure.h"
 
 namespace brixo {
 

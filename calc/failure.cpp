@@ -1,6 +1,6 @@
-#include "failure.h"
+#include "calc/failure.h"
 
-#include "exceptions.h"
+#include "calc/exceptions.h"
 
 namespace brixo {
 

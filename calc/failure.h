@@ -7,7 +7,11 @@
 
 namespace brixo {
 
-enum class Failure : unsigned char { None, Conversion, Range };
+enum class Failure : unsigned char {
+    None,
+    Conversion,
+    Range
+};
 
 inline constexpr std::string_view ConversionFailureMessage = "Invalid variant type conversion";
 inline constexpr std::string_view RangeFailureMessage = "Invalid floating point operation";

@@ -1,4 +1,4 @@
-#include "text_to_number.h"
+#include "calc/text_to_number.h"
 
 #include <algorithm>
 #include <charconv>
@@ -10,7 +10,7 @@
 
 #include <fast_float/fast_float.h>
 
-#include "number_format.h"
+#include "calc/number_format.h"
 
 namespace brixo {
 namespace {
@@ -18,8 +18,14 @@ namespace {
 constexpr std::string_view NarrowNoBreakSpace = "\u202F";
 constexpr std::string_view NoBreakSpace = "\u00A0";
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Exponents are capped here: beyond it every nonzero mantissa the text can
 // hold overflows or underflows anyway, and the cap keeps the arithmetic on
@@ -29,10 +35,16 @@ constexpr std::int64_t ExponentCap = 999'999'999;
 // Up to 19 decimal digits always fit in 64 bits.
 constexpr std::ptrdiff_t ExactDigits = 19;
 
-int Lead(std::string_view token) { return token.empty() ? -1 : static_cast<unsigned char>(token.front()); }
+int Lead(std::string_view token)
+{
+    return token.empty() ? -1 : static_cast<unsigned char>(token.front());
+}
 
 // The byte at `next`, -2 at the end.
-int ByteAt(const char* next, const char* end) { return next != end ? static_cast<unsigned char>(*next) : -2; }
+int ByteAt(const char* next, const char* end)
+{
+    return next != end ? static_cast<unsigned char>(*next) : -2;
+}
 
 // Moves `next` past `separator` if the text goes on with it; its first byte
 // already matches.
@@ -112,8 +124,7 @@ bool Convert(bool negative, std::uint64_t digits, std::int64_t scale, double& va
 
 }  // namespace
 
-NumberReader::NumberReader(const NumberFormat& format)
-    : decimal_(format.decimalSeparator), decimalLead_(Lead(decimal_))
+NumberReader::NumberReader(const NumberFormat& format) : decimal_(format.decimalSeparator), decimalLead_(Lead(decimal_))
 {
     if (format.groupSeparator.empty() || format.groupSeparator == format.decimalSeparator)
         return;

@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "failure.h"
+#include "calc/failure.h"
 
 namespace brixo {
 

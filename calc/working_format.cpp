@@ -1,9 +1,9 @@
-#include "working_format.h"
+#include "calc/working_format.h"
 
 #include <bit>
 #include <cstring>
 
-#include "failure.h"
+#include "calc/failure.h"
 
 namespace brixo {
 namespace {
@@ -85,7 +85,10 @@ inline Outcome<std::int64_t> RoundToCount(const WorkingValue& value)
 
 }  // namespace
 
-WorkingValue WorkingProduct(double x, std::int64_t count) { return Product(x, count); }
+WorkingValue WorkingProduct(double x, std::int64_t count)
+{
+    return Product(x, count);
+}
 
 WorkingValue WorkingQuotient(std::int64_t count, std::int32_t divisor)
 {
@@ -99,12 +102,17 @@ WorkingValue WorkingQuotient(std::int64_t count, std::int32_t divisor)
     // remainder supplies the sticky bit. The shifted dividend stays below 2^97.
     const int shift = 65 + std::bit_width(magnitude) - std::bit_width(dividend);
     const Uint128 numerator = Uint128{dividend} << shift;
-    return RoundToSignificand((count < 0) != (divisor < 0), numerator / magnitude, -shift,
-                              numerator % magnitude != 0);
+    return RoundToSignificand((count < 0) != (divisor < 0), numerator / magnitude, -shift, numerator % magnitude != 0);
 }
 
-Outcome<std::int64_t> TryRoundToCount(const WorkingValue& value) { return RoundToCount(value); }
+Outcome<std::int64_t> TryRoundToCount(const WorkingValue& value)
+{
+    return RoundToCount(value);
+}
 
-Outcome<std::int64_t> TryRoundedProduct(double x, std::int64_t count) { return RoundToCount(Product(x, count)); }
+Outcome<std::int64_t> TryRoundedProduct(double x, std::int64_t count)
+{
+    return RoundToCount(Product(x, count));
+}
 
 }  // namespace brixo

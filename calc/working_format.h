@@ -6,7 +6,7 @@
 // floating-point environment.
 #include <cstdint>
 
-#include "failure.h"
+#include "calc/failure.h"
 
 namespace brixo {
 

@@ -34,9 +34,20 @@ inline constexpr Colour Green{0, 128, 0};
 
 // Own: the control's own look (a button); Parent: shows its group box's colour,
 // so an empty label is invisible; Face: the window's 3-D face colour.
-enum class Fill { Own, Parent, Face, Yellow, Green };
+enum class Fill {
+    Own,
+    Parent,
+    Face,
+    Yellow,
+    Green
+};
 
-enum class ControlKind { GroupBox, Label, EditField, PushButton };
+enum class ControlKind {
+    GroupBox,
+    Label,
+    EditField,
+    PushButton
+};
 
 // The main window's controls, in the design table's order.
 enum class Control {
@@ -81,6 +92,7 @@ struct ControlRow {
     std::optional<CaptionSlot> captionSlot;
 };
 
+// clang-format off
 inline constexpr std::array<ControlRow, ControlCount> MainWindowControls = {{
     {Control::TurnsPanel, "GroupBox1", ControlKind::GroupBox, {}, {0, 0, 425, 137}, "Vueltas", Fill::Face, 0, CaptionSlot::TurnsPanel},
     {Control::TurnsLabel, "Label2", ControlKind::Label, Control::TurnsPanel, {8, 16, 95, 13}, "Vueltas de manivela", Fill::Parent, NoTabStop, CaptionSlot::TurnsLabel},
@@ -109,6 +121,7 @@ inline constexpr std::array<ControlRow, ControlCount> MainWindowControls = {{
     // button lies in the input panel.
     {Control::ExampleResultButton, "Button3", ControlKind::PushButton, {}, {440, 96, 75, 25}, "Resultado", Fill::Own, 3, CaptionSlot::ExampleResultButton},
 }};
+// clang-format on
 
 constexpr const ControlRow& Row(Control control)
 {
@@ -116,12 +129,16 @@ constexpr const ControlRow& Row(Control control)
 }
 
 // Fields that assistive technology announces by another control's caption.
-enum class Lent { Name, Description };
+enum class Lent {
+    Name,
+    Description
+};
 struct CaptionLoan {
     Control lender;
     Control field;
     Lent as;
 };
+// clang-format off
 inline constexpr std::array<CaptionLoan, 6> MainWindowCaptionLoans = {{
     {Control::TurnsLabel, Control::TurnsField, Lent::Name},
     {Control::RatioLabel, Control::RatioField, Lent::Name},
@@ -131,6 +148,7 @@ inline constexpr std::array<CaptionLoan, 6> MainWindowCaptionLoans = {{
     // The example's button does nothing: it is announced as part of the example.
     {Control::ExamplePanel, Control::ExampleResultButton, Lent::Description},
 }};
+// clang-format on
 
 // The worked example's values, which keep their own text as their name and
 // are labelled by the captions beside them, as the fields they stand for are.
@@ -138,6 +156,7 @@ struct CaptionTie {
     Control caption;
     Control value;
 };
+// clang-format off
 inline constexpr std::array<CaptionTie, 5> ExampleCaptionTies = {{
     {Control::ExampleTurnsLabel, Control::ExampleTurns},
     {Control::ExampleRatioLabel, Control::ExampleRatio},
@@ -145,6 +164,7 @@ inline constexpr std::array<CaptionTie, 5> ExampleCaptionTies = {{
     {Control::ExampleResultButton, Control::ExampleResult},
     {Control::ExampleMetresLabel, Control::ExampleResult},
 }};
+// clang-format on
 
 // The menu bar that holds the menu's top level.
 inline constexpr std::string_view MenuBarDesignName = "MainMenu1";
@@ -168,7 +188,11 @@ enum class MenuItem {
 };
 inline constexpr std::size_t MenuItemCount = 14;
 
-enum class MenuItemKind { Command, Submenu, Separator };
+enum class MenuItemKind {
+    Command,
+    Submenu,
+    Separator
+};
 
 struct MenuRow {
     MenuItem item;
@@ -180,6 +204,7 @@ struct MenuRow {
     std::optional<CaptionSlot> captionSlot;
 };
 
+// clang-format off
 inline constexpr std::array<MenuRow, MenuItemCount> MainMenu = {{
     {MenuItem::New, "Nuevo1", {}, "Nuevo", MenuItemKind::Command, {}, CaptionSlot::NewCommand},
     {MenuItem::LanguageMenu, "Lenguaje1", {}, "Lenguaje/Language/Lingua/Sprache/Langue", MenuItemKind::Submenu, {}, {}},
@@ -196,6 +221,7 @@ inline constexpr std::array<MenuRow, MenuItemCount> MainMenu = {{
     {MenuItem::About, "Acercade1", MenuItem::HelpMenu, "Acerca de...", MenuItemKind::Command, {}, CaptionSlot::AboutCommand},
     {MenuItem::Exit, "Salir1", {}, "Salir", MenuItemKind::Command, {}, CaptionSlot::ExitCommand},
 }};
+// clang-format on
 
 constexpr const MenuRow& Row(MenuItem item)
 {
@@ -204,7 +230,11 @@ constexpr const MenuRow& Row(MenuItem item)
 
 // The three windows: client size, design title text (the host part is added
 // as every title has it) and the slot a language command writes their title to.
-enum class Window { Main, Help, About };
+enum class Window {
+    Main,
+    Help,
+    About
+};
 
 struct WindowRow {
     Window window;
@@ -215,11 +245,13 @@ struct WindowRow {
     CaptionSlot titleSlot;
 };
 
+// clang-format off
 inline constexpr std::array<WindowRow, 3> Windows = {{
     {Window::Main, "Form1", 857, 169, "BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA", CaptionSlot::MainWindowTitle},
     {Window::Help, "Form2", 450, 600, "BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA", CaptionSlot::HelpWindowTitle},
     {Window::About, "Form3", 329, 289, "BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA", CaptionSlot::AboutWindowTitle},
 }};
+// clang-format on
 
 constexpr const WindowRow& Row(Window window)
 {

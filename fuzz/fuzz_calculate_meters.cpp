@@ -9,11 +9,14 @@
 #include "calc/calculate_meters.h"
 #include "calc/currency_to_text.h"
 #include "calc/text_to_number.h"
-#include "fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::size_t CountDigits(std::string_view text)
 {

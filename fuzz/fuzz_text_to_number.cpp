@@ -9,7 +9,7 @@
 
 #include "calc/currency_arithmetic.h"
 #include "calc/text_to_number.h"
-#include "fuzz_input.h"
+#include "fuzz/fuzz_input.h"
 
 namespace {
 
@@ -29,8 +29,8 @@ std::string PlainForm(std::string_view text, const brixo::NumberFormat& format)
             continue;
         }
         bool grouped = false;
-        for (const std::string_view group : {std::string_view(format.groupSeparator), std::string_view("\u202F"),
-                                             std::string_view("\u00A0")}) {
+        for (const std::string_view group :
+             {std::string_view(format.groupSeparator), std::string_view("\u202F"), std::string_view("\u00A0")}) {
             if (!grouped && !group.empty() && text.starts_with(group)) {
                 text.remove_prefix(group.size());
                 grouped = true;

@@ -1,4 +1,4 @@
-#include "jpeg_pixels.h"
+#include "jpeg/jpeg_pixels.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -19,7 +19,8 @@ extern "C" void ReturnToDecoder(j_common_ptr info)
     std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->failure, 1);
 }
 
-extern "C" void DiscardMessage(j_common_ptr) {}
+extern "C" void DiscardMessage(j_common_ptr)
+{}
 
 extern "C" void RefuseEndlessScans(j_common_ptr info)
 {

@@ -1,8 +1,9 @@
-#include "caption_catalogue.h"
+#include "lang/caption_catalogue.h"
 
 namespace brixo {
 
 // Texts stand exactly as the program has always shown them, spelling included.
+// clang-format off
 const std::array<CaptionSet, LanguageCount> CaptionCatalogue = {{
     {   // Español
         .TitleText = "BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA",
@@ -61,5 +62,6 @@ const std::array<CaptionSet, LanguageCount> CaptionCatalogue = {{
         .ResultButton = "Resultat", .MetresLabel = "Metres", .ExampleGroup = "Exemple",
     },
 }};
+// clang-format on
 
 }  // namespace brixo

@@ -3,12 +3,20 @@
 #include <cstddef>
 #include <string_view>
 
-#include "caption_set.h"
+#include "lang/caption_set.h"
 
 namespace brixo {
 
 // Rows in the order of the language submenu.
-enum class Language { Espanol, English, Italiano, Portugues, Francais, Deutsch, Valencia };
+enum class Language {
+    Espanol,
+    English,
+    Italiano,
+    Portugues,
+    Francais,
+    Deutsch,
+    Valencia
+};
 inline constexpr std::size_t LanguageCount = 7;
 
 extern const std::array<CaptionSet, LanguageCount> CaptionCatalogue;

@@ -1,13 +1,13 @@
-#include "caption_set.h"
+#include "lang/caption_set.h"
 
 namespace brixo {
 
 std::string_view DesignName(CaptionSlot slot)
 {
     static constexpr std::array<std::string_view, CaptionSlotCount> names = {
-        "Form1",  "Form2",  "Form3",   "Nuevo1",    "Ayuda1", "Salir1",  "SobreBrixo1",
-        "Acercade1", "GroupBox1", "Label2", "Label3", "Label5", "Button2", "Label15",
-        "GroupBox3", "Label7", "Label8", "Label10", "Button3", "Label4",
+        "Form1",     "Form2",     "Form3",  "Nuevo1",  "Ayuda1",  "Salir1",  "SobreBrixo1",
+        "Acercade1", "GroupBox1", "Label2", "Label3",  "Label5",  "Button2", "Label15",
+        "GroupBox3", "Label7",    "Label8", "Label10", "Button3", "Label4",
     };
     return names[static_cast<std::size_t>(slot)];
 }

@@ -1,4 +1,4 @@
-#include "credits.h"
+#include "lang/credits.h"
 
 #include "brixo/config.h"
 #include "lang/author.h"

@@ -1,4 +1,4 @@
-#include "help_text.h"
+#include "lang/help_text.h"
 
 #include <array>
 #include <cctype>

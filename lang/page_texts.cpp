@@ -1,4 +1,4 @@
-#include "page_texts.h"
+#include "lang/page_texts.h"
 
 #include <array>
 #include <cstddef>
@@ -8,6 +8,7 @@ namespace brixo {
 namespace {
 
 // Rows in the order of the language submenu.
+// clang-format off
 constexpr std::array<PageTexts, 7> Texts = {{
     {"Menú", "Cerrar", "Hay una versión nueva de Brixo.", "Recargar"},
     {"Menu", "Close", "A new version of Brixo is ready.", "Reload"},
@@ -17,6 +18,7 @@ constexpr std::array<PageTexts, 7> Texts = {{
     {"Menü", "Schließen", "Eine neue Version von Brixo ist bereit.", "Neu laden"},
     {"Menú", "Tancar", "Hi ha una versió nova de Brixo.", "Recarregar"},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 // that assistive technology reads out and the offer of an update.
 #include <string_view>
 
-#include "caption_catalogue.h"
+#include "lang/caption_catalogue.h"
 
 namespace brixo {
 

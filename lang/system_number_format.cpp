@@ -1,4 +1,4 @@
-#include "system_number_format.h"
+#include "lang/system_number_format.h"
 
 #include <QLocale>
 

@@ -1,6 +1,9 @@
 // Draws the about window's logo and writes it as the JPEG the program carries:
 // baseline JFIF 1.01, 311 × 161, YCbCr with 2 × 2 chroma, 96 × 96 dots per inch.
 // Usage: QT_QPA_PLATFORM=offscreen make-logo logo.jpg
+#include <cmath>
+#include <cstdio>
+
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -8,8 +11,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-#include <cmath>
-#include <cstdio>
 
 #include <jpeglib.h>
 

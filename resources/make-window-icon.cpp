@@ -1,13 +1,14 @@
 // Draws the window icon: a round reel with orange line and its crank, 48 × 48 or
 // the same drawing at another size, 32-bit RGBA with a transparent background.
 // Usage: QT_QPA_PLATFORM=offscreen make-window-icon OUTPUT.png [SIZE]
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRadialGradient>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 

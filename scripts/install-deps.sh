@@ -24,6 +24,8 @@ build_packages=(
 test_packages=(
   # tests, benchmarks, fuzzing
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev libjpeg-turbo-progs
+  # the one layout of the C and C++ sources
+  clang-format
   # end-to-end tests and screenshots under a virtual X server
   xvfb xdotool x11-apps x11-utils netpbm
   # end-to-end tests: a window manager, and the accessibility bus read through AT-SPI

@@ -1,4 +1,4 @@
-#include "batch_mode.h"
+#include "tools/batch_mode.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -22,7 +22,10 @@ constexpr std::size_t OutputBlock = std::size_t{1} << 16;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string ErrorLine(std::string_view reason) { return "error: " + std::string(reason) + '\n'; }
+std::string ErrorLine(std::string_view reason)
+{
+    return "error: " + std::string(reason) + '\n';
+}
 
 // Collects the answers and hands them to the stream a block at a time. Its
 // buffer is reserved once, so answering a line allocates nothing.

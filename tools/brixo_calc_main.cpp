@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "lang/system_number_format.h"
-#include "run_brixo_calc.h"
+#include "tools/run_brixo_calc.h"
 
 int main(int argc, char** argv)
 {

@@ -1,11 +1,14 @@
-#include "command_line.h"
+#include "tools/command_line.h"
 
 #include <vector>
 
 namespace brixo {
 namespace {
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 bool LooksLikeOption(std::string_view arg)
 {
@@ -44,7 +47,7 @@ CommandLine ParseCommandLine(std::span<const std::string_view> args)
             return UsageError("'" + std::string(options.front()) + "' takes no other arguments");
         CommandLine line;
         line.action = options.front() == "-h" || options.front() == "--help" ? CommandLine::Action::Help
-                                                                              : CommandLine::Action::Version;
+                                                                             : CommandLine::Action::Version;
         return line;
     }
 

@@ -7,7 +7,13 @@
 namespace brixo {
 
 struct CommandLine {
-    enum class Action { Calculate, Batch, Help, Version, Usage };
+    enum class Action {
+        Calculate,
+        Batch,
+        Help,
+        Version,
+        Usage
+    };
 
     Action action = Action::Batch;
     std::string_view operands[3];  // turns, ratio, diameter, for Calculate

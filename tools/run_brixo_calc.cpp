@@ -1,4 +1,4 @@
-#include "run_brixo_calc.h"
+#include "tools/run_brixo_calc.h"
 
 #include <cerrno>
 #include <istream>
@@ -6,12 +6,12 @@
 #include <string>
 #include <system_error>
 
-#include "batch_mode.h"
 #include "brixo/config.h"
 #include "calc/calculate_meters.h"
 #include "calc/currency_to_text.h"
 #include "calc/error_report.h"
-#include "command_line.h"
+#include "tools/batch_mode.h"
+#include "tools/command_line.h"
 
 namespace brixo {
 namespace {
@@ -71,8 +71,7 @@ int Print(std::ostream& out, std::ostream& err, std::string_view text)
     return 1;
 }
 
-int Calculate(const std::string_view (&operands)[3], std::ostream& out, std::ostream& err,
-              const NumberFormat& format)
+int Calculate(const std::string_view (&operands)[3], std::ostream& out, std::ostream& err, const NumberFormat& format)
 {
     const Outcome<Currency> meters = TryCalculateMeters(operands[0], operands[1], operands[2], format);
     if (meters.Failed()) {
@@ -99,16 +98,11 @@ int RunBrixoCalc(std::span<const std::string_view> args, std::istream& in, std::
 {
     const CommandLine command = ParseCommandLine(args);
     switch (command.action) {
-    case CommandLine::Action::Calculate:
-        return Calculate(command.operands, out, err, format);
-    case CommandLine::Action::Batch:
-        return Batch(in, out, err, format);
-    case CommandLine::Action::Help:
-        return Print(out, err, Help);
-    case CommandLine::Action::Version:
-        return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
-    case CommandLine::Action::Usage:
-        break;
+    case CommandLine::Action::Calculate: return Calculate(command.operands, out, err, format);
+    case CommandLine::Action::Batch: return Batch(in, out, err, format);
+    case CommandLine::Action::Help: return Print(out, err, Help);
+    case CommandLine::Action::Version: return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
+    case CommandLine::Action::Usage: break;
     }
     err << Program << command.problem << '\n' << Usage;
     return 2;

@@ -1,11 +1,11 @@
-#include "about_window.h"
+#include "ui/about_window.h"
 
 #include <QScrollBar>
 
+#include "design/main_window_design.h"
+#include "lang/credits.h"
 #include "resources/embedded.h"
 #include "ui/controls.h"
-#include "lang/credits.h"
-#include "design/main_window_design.h"
 #include "ui/picture.h"
 #include "ui/text_area.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The about window: the publisher's logo and the credits in one group box.
-#include "fixed_size_window.h"
+#include "ui/fixed_size_window.h"
 
 class GroupBox;
 class TextArea;

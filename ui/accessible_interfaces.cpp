@@ -1,10 +1,10 @@
-#include "accessible_interfaces.h"
+#include "ui/accessible_interfaces.h"
 
 #include <QAccessibleWidget>
 
-#include "controls.h"
-#include "main_window.h"
-#include "picture.h"
+#include "ui/controls.h"
+#include "ui/main_window.h"
+#include "ui/picture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "accessible_texts.h"
+#include "ui/accessible_texts.h"
 
 #include <QAction>
 #include <QWidget>
 
-#include "menu_captions.h"
+#include "ui/menu_captions.h"
 
 void PutAccessibleText(QWidget* field, AccessibleText text, const QString& caption)
 {

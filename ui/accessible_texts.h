@@ -8,7 +8,10 @@
 class QAction;
 class QWidget;
 
-enum class AccessibleText { Name, Description };
+enum class AccessibleText {
+    Name,
+    Description
+};
 
 void PutAccessibleText(QWidget* field, AccessibleText text, const QString& caption);
 

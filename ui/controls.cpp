@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "ui/controls.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-#include "typing_keys.h"
+#include "ui/typing_keys.h"
 
 namespace {
 constexpr int kGroupCaptionLeft = 8;
@@ -19,12 +19,14 @@ struct FieldEnd {
     bool select;
 };
 
+// clang-format off
 constexpr FieldEnd kFieldEnds[] = {
     {QKeySequence::MoveToStartOfDocument, true, false},
     {QKeySequence::SelectStartOfDocument, true, true},
     {QKeySequence::MoveToEndOfDocument, false, false},
     {QKeySequence::SelectEndOfDocument, false, true},
 };
+// clang-format on
 
 QString WithoutMnemonic(const QString& caption)
 {
@@ -114,8 +116,8 @@ void EditField::HideSelectionWhileInactive()
 void EditField::focusInEvent(QFocusEvent* event)
 {
     const Qt::FocusReason reason = event->reason();
-    const bool byKeyboard = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-                            reason == Qt::ShortcutFocusReason;
+    const bool byKeyboard =
+        reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
     const bool firstFocusOfWindow = reason == Qt::ActiveWindowFocusReason && !hadFocus_;
     hadFocus_ = true;
     QLineEdit::focusInEvent(event);

@@ -2,9 +2,9 @@
 // The control kinds of the design tables, with the behaviour the windows were
 // designed for where Qt's widgets differ. A label, a push button and a group box
 // have a caption: an observable property, as a menu item's is.
+#include <QColor>
 #include <QGroupBox>
 #include <QLabel>
-#include <QColor>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>

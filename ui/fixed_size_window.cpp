@@ -1,4 +1,6 @@
-#include "fixed_size_window.h"
+#include "ui/fixed_size_window.h"
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -7,12 +9,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "brixo/config.h"
 #include "design/main_window_design.h"
 #include "lang/caption_set.h"
-#include "utf8_text.h"
+#include "ui/utf8_text.h"
 #include "x11/frame_extents.h"
 #include "x11/window_manager_hints.h"
 

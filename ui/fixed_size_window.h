@@ -1,8 +1,8 @@
 #pragma once
 // FixedSizeWindow: what the three windows share. A top-level window whose client
 // area has a fixed size, with neither maximise nor fullscreen offered, that is
-// centred at its first showing and keeps its place after, and that can be shown modally without being a QDialog (Escape and Enter
-// must not close it). Controls are placed on Client() in client-area pixels.
+// centred at its first showing and keeps its place after, and that can be shown modally without being a QDialog (Escape
+// and Enter must not close it). Controls are placed on Client() in client-area pixels.
 #include <QMargins>
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "handler_failures.h"
+#include "ui/handler_failures.h"
 
 #include <cstdio>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "help_window.h"
+#include "ui/help_window.h"
 
 #include "design/main_window_design.h"
 #include "lang/help_text.h"

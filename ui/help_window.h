@@ -1,6 +1,6 @@
 #pragma once
 // The help window: one scrolling, editable help text in six languages.
-#include "fixed_size_window.h"
+#include "ui/fixed_size_window.h"
 
 class TextArea;
 

@@ -1,4 +1,4 @@
-#include "jpeg_decoder.h"
+#include "ui/jpeg_decoder.h"
 
 #include <cstdlib>
 

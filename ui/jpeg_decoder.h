@@ -1,8 +1,9 @@
 #pragma once
 // The logo decoder for the windows: DecodeJpegPixels (jpeg/jpeg_pixels.h) wrapped
 // in a QImage.
-#include <QImage>
 #include <span>
+
+#include <QImage>
 
 // Returns the picture in QImage::Format_RGB888, or a null image when the data
 // is not a JPEG libjpeg decodes cleanly within the limits of jpeg/jpeg_pixels.h, so

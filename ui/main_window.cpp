@@ -1,9 +1,5 @@
-#include "main_window.h"
+#include "ui/main_window.h"
 
-#include <QAction>
-#include <QCloseEvent>
-#include <QMenu>
-#include <QMenuBar>
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -11,18 +7,23 @@
 #include <type_traits>
 #include <vector>
 
-#include "about_window.h"
-#include "accessible_texts.h"
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
 #include "brixo/config.h"
 #include "calc/calculate_meters.h"
 #include "design/main_window_design.h"
-#include "handler_failures.h"
-#include "help_window.h"
 #include "lang/system_number_format.h"
-#include "menu_captions.h"
-#include "site_launcher.h"
-#include "text_area.h"
-#include "utf8_text.h"
+#include "ui/about_window.h"
+#include "ui/accessible_texts.h"
+#include "ui/handler_failures.h"
+#include "ui/help_window.h"
+#include "ui/menu_captions.h"
+#include "ui/site_launcher.h"
+#include "ui/text_area.h"
+#include "ui/utf8_text.h"
 
 namespace {
 
@@ -33,8 +34,10 @@ using design::ControlRow;
 using design::MenuItem;
 
 // The alternatives in the order of design::ControlKind.
+// clang-format off
 using ControlMember = std::variant<GroupBox* MainWindow::*, AutoSizeLabel* MainWindow::*, EditField* MainWindow::*,
                                    PushButton* MainWindow::*>;
+// clang-format on
 
 // The member that holds each control of the design table.
 constexpr ControlMember MemberOf(Control control)
@@ -177,7 +180,7 @@ void MainWindow::BuildControls()
         QWidget* parent = row.parent ? built[Index(*row.parent)] : Client();
         const QString caption = FromUtf8(row.caption);
         built[Index(row.control)] = std::visit(
-            [&]<class Kind>(Kind* MainWindow::* member) -> QWidget* {
+            [&]<class Kind>(Kind* MainWindow::*member) -> QWidget* {
                 Kind* control = this->*member = new Kind(parent);
                 control->setObjectName(FromUtf8(row.designName));
                 control->setGeometry(row.geometry.left, row.geometry.top, row.geometry.width, row.geometry.height);
@@ -199,7 +202,7 @@ void MainWindow::BuildControls()
     for (const design::CaptionLoan& loan : design::MainWindowCaptionLoans) {
         QWidget* field = built[Index(loan.field)];
         std::visit(
-            [&]<class Kind>(Kind* MainWindow::* member) {
+            [&]<class Kind>(Kind* MainWindow::*member) {
                 if constexpr (!std::is_same_v<Kind, EditField>)
                     LendCaption(this->*member, field, Announced(loan.as));
             },
@@ -239,7 +242,10 @@ void MainWindow::BuildMenu()
 
         std::function<void()> command;
         switch (row.item) {
-        case MenuItem::New: newCommand = item; command = [this] { New(); }; break;
+        case MenuItem::New:
+            newCommand = item;
+            command = [this] { New(); };
+            break;
         case MenuItem::LanguageMenu: languageMenu = item; break;
         case MenuItem::Espanol:
         case MenuItem::English:
@@ -252,10 +258,19 @@ void MainWindow::BuildMenu()
             command = [this, language = row.language.value()] { ApplyLanguage(language); };
             break;
         case MenuItem::HelpMenu: helpMenu = item; break;
-        case MenuItem::Help: helpCommand = item; command = [this] { ShowHelp(); }; break;
+        case MenuItem::Help:
+            helpCommand = item;
+            command = [this] { ShowHelp(); };
+            break;
         case MenuItem::HelpSeparator: helpSeparator = item; break;
-        case MenuItem::About: aboutCommand = item; command = [this] { ShowAbout(); }; break;
-        case MenuItem::Exit: exitCommand = item; command = [this] { Exit(); }; break;
+        case MenuItem::About:
+            aboutCommand = item;
+            command = [this] { ShowAbout(); };
+            break;
+        case MenuItem::Exit:
+            exitCommand = item;
+            command = [this] { Exit(); };
+            break;
         }
         if (command)
             connect(item, &QAction::triggered, this, Reporting(std::move(command)));

@@ -2,15 +2,16 @@
 // The main window: the three input fields and the result, the worked example,
 // the menu and the web button, built from the design table. It opens the help
 // and the about windows it is given, and titles them in the language chosen.
-#include <QPointer>
 #include <array>
 #include <cstddef>
 #include <variant>
 
-#include "controls.h"
-#include "fixed_size_window.h"
+#include <QPointer>
+
 #include "lang/caption_catalogue.h"
 #include "lang/caption_set.h"
+#include "ui/controls.h"
+#include "ui/fixed_size_window.h"
 
 class AboutWindow;
 class HelpWindow;

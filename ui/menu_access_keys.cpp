@@ -1,4 +1,4 @@
-#include "menu_access_keys.h"
+#include "ui/menu_access_keys.h"
 
 #include <QSet>
 

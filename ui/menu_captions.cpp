@@ -1,9 +1,9 @@
-#include "menu_captions.h"
+#include "ui/menu_captions.h"
 
 #include <QAction>
 #include <QWidget>
 
-#include "menu_access_keys.h"
+#include "ui/menu_access_keys.h"
 
 namespace {
 constexpr char kCaption[] = "caption";

@@ -1,10 +1,11 @@
-#include "picture.h"
+#include "ui/picture.h"
 
 #include <QPainter>
 
-#include "jpeg_decoder.h"
+#include "ui/jpeg_decoder.h"
 
-Picture::Picture(std::span<const unsigned char> jpeg, QWidget* parent) : QWidget(parent), jpeg_(jpeg) {}
+Picture::Picture(std::span<const unsigned char> jpeg, QWidget* parent) : QWidget(parent), jpeg_(jpeg)
+{}
 
 void Picture::paintEvent(QPaintEvent*)
 {

@@ -4,9 +4,10 @@
 // for pixel at scale 1, smoothly scaled from the decoded picture at any other.
 // The picture is decoded the first time it is drawn and kept for every later
 // drawing; a picture that does not decode draws nothing.
+#include <span>
+
 #include <QImage>
 #include <QWidget>
-#include <span>
 
 class Picture : public QWidget {
     Q_OBJECT

@@ -1,11 +1,12 @@
-#include "text_area.h"
+#include "ui/text_area.h"
+
+#include <algorithm>
 
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextDocument>
-#include <algorithm>
 
-#include "typing_keys.h"
+#include "ui/typing_keys.h"
 
 namespace {
 constexpr int kTextMargin = 2;

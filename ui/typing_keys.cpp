@@ -1,8 +1,9 @@
-#include "typing_keys.h"
+#include "ui/typing_keys.h"
+
+#include <algorithm>
 
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <algorithm>
 
 namespace {
 constexpr QKeySequence::StandardKey kEditingShortcuts[] = {

@@ -1,7 +1,8 @@
 #pragma once
 // The core and the catalogue hold their texts as UTF-8; the windows show QStrings.
-#include <QString>
 #include <string_view>
+
+#include <QString>
 
 inline QString FromUtf8(std::string_view text)
 {

@@ -1,10 +1,10 @@
 // What the page calls: the calculation and the texts, from the same code as
 // the desktop. Failures come back as values from the core's Try forms, with
 // the text the desktop's error report shows; this code has no exceptions.
+#include <string>
+
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-
-#include <string>
 
 #include "brixo/config.h"
 #include "calc/calculate_meters.h"
@@ -90,8 +90,14 @@ std::string CreditsText()
     return text;
 }
 
-std::string PublisherSiteAddress() { return std::string(brixo::PublisherSiteAddress); }
-std::string PublisherSiteHost() { return std::string(brixo::PublisherSiteHost); }
+std::string PublisherSiteAddress()
+{
+    return std::string(brixo::PublisherSiteAddress);
+}
+std::string PublisherSiteHost()
+{
+    return std::string(brixo::PublisherSiteHost);
+}
 
 }  // namespace
 

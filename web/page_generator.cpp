@@ -38,7 +38,10 @@ std::string Length(int pixels, const char* unit)
     return text;
 }
 
-std::string Rem(int pixels) { return Length(pixels, "rem"); }
+std::string Rem(int pixels)
+{
+    return Length(pixels, "rem");
+}
 
 std::string Escaped(std::string_view text)
 {
@@ -72,7 +75,10 @@ std::string Attribute(std::string_view name, std::string_view value)
     return " " + std::string(name) + "=\"" + Escaped(value) + "\"";
 }
 
-std::string Name(Control control) { return std::string(Row(control).designName); }
+std::string Name(Control control)
+{
+    return std::string(Row(control).designName);
+}
 
 std::string TitleOf(Window window)
 {
@@ -81,8 +87,7 @@ std::string TitleOf(Window window)
 
 bool Inside(const Rect& inner, const Rect& outer)
 {
-    return inner.left >= outer.left && inner.top >= outer.top &&
-           inner.left + inner.width <= outer.left + outer.width &&
+    return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width &&
            inner.top + inner.height <= outer.top + outer.height;
 }
 
@@ -174,8 +179,7 @@ void WriteControl(std::ostream& out, const ControlRow& row, const std::string& i
     switch (row.kind) {
     case ControlKind::GroupBox:
         out << indent << "<fieldset class=\"groupbox\"" << Attribute("id", id) << ">\n"
-            << indent << "  <legend" << Attribute("id", id + "Caption") << ">" << Escaped(row.caption)
-            << "</legend>\n";
+            << indent << "  <legend" << Attribute("id", id + "Caption") << ">" << Escaped(row.caption) << "</legend>\n";
         WriteControls(out, row.control, indent + "  ");
         out << indent << "</fieldset>\n";
         return;
@@ -211,7 +215,8 @@ void WriteControl(std::ostream& out, const ControlRow& row, const std::string& i
             // The example's button is read as the example's, with the example's answer.
             const std::string panel = Name(*PageParent(row));
             out << Attribute("aria-labelledby", panel + "Caption " + id)
-                << Attribute("aria-describedby", Name(Control::ExampleResult) + " " + Name(Control::ExampleMetresLabel));
+                << Attribute("aria-describedby",
+                             Name(Control::ExampleResult) + " " + Name(Control::ExampleMetresLabel));
         }
         out << ">" << Escaped(row.caption) << "</button>\n";
         return;
@@ -342,7 +347,8 @@ bool FillTemplate(const std::string& path, const std::map<std::string, std::stri
             return true;
         }
         const std::size_t close = templ.find('}', open);
-        const auto value = close == std::string::npos ? values.end() : values.find(templ.substr(open + 2, close - open - 2));
+        const auto value =
+            close == std::string::npos ? values.end() : values.find(templ.substr(open + 2, close - open - 2));
         if (value == values.end()) {
             std::cerr << path << ": unknown token at offset " << open << "\n";
             return false;

@@ -1,6 +1,7 @@
-#include "empty_window_title.h"
+#include "x11/empty_window_title.h"
 
 #include <QWidget>
+
 #include <xcb/xcb.h>
 
 #include "x11/x11_connection.h"

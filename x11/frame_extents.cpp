@@ -1,9 +1,11 @@
-#include "frame_extents.h"
+#include "x11/frame_extents.h"
 
-#include <QWidget>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+
+#include <QWidget>
+
 #include <xcb/xcb.h>
 
 #include "x11/x11_connection.h"
@@ -44,5 +46,6 @@ bool IsFrameExtentsChange(const QByteArray& eventType, const void* message)
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     xcb_connection_t* connection = X11Connection();
-    return connection && reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == FrameExtentsAtom(connection);
+    return connection &&
+           reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == FrameExtentsAtom(connection);
 }

@@ -2,9 +2,10 @@
 // The frame a window manager draws around a top-level window, as it publishes
 // it on X11 (_NET_FRAME_EXTENTS), in device pixels. Other platforms and window
 // managers that publish nothing give no answer.
+#include <optional>
+
 #include <QByteArray>
 #include <QMargins>
-#include <optional>
 
 class QWidget;
 

@@ -1,6 +1,7 @@
-#include "window_manager_hints.h"
+#include "x11/window_manager_hints.h"
 
 #include <QWidget>
+
 #include <xcb/xcb.h>
 
 #include "x11/x11_connection.h"

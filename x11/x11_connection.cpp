@@ -1,10 +1,12 @@
-#include "x11_connection.h"
+#include "x11/x11_connection.h"
 
-#include <QGuiApplication>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+#include <QGuiApplication>
+
 #include <xcb/xcb.h>
 
 xcb_connection_t* X11Connection()

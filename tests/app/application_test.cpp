@@ -1,22 +1,23 @@
 // The application: its title, its error reports and the creation and
 // destruction of the windows at start-up and at the end.
+#include <stdexcept>
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <stdexcept>
 
 #include "app/application_title.h"
 #include "app/brixo.h"
 #include "app/create_window.h"
 #include "app/desktop_scaling.h"
-#include "app/windows.h"
 #include "app/report_error.h"
+#include "app/windows.h"
 #include "tests/support/window_test_support.h"
-#include "ui/main_window.h"
 #include "ui/handler_failures.h"
+#include "ui/main_window.h"
 
 namespace {
 struct WindowThatCannotBeBuilt : QWidget {
@@ -24,7 +25,10 @@ struct WindowThatCannotBeBuilt : QWidget {
 };
 
 struct WindowWhoseCreateHandlerFails : QWidget {
-    void RunCreateHandler() { brixo::RunReportingFailures([] { throw std::runtime_error("no native window"); }); }
+    void RunCreateHandler()
+    {
+        brixo::RunReportingFailures([] { throw std::runtime_error("no native window"); });
+    }
 };
 }  // namespace
 
@@ -37,6 +41,7 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("title");
+        // clang-format off
         QTest::newRow("plain") << "/usr/bin/brixo" << "brixo";
         QTest::newRow("upper case") << "/opt/TOOL.EXE" << "Tool";
         QTest::newRow("cut at the first full stop") << "/opt/my.tool.exe" << "my";
@@ -44,6 +49,7 @@ private slots:
         QTest::newRow("full stop in a folder") << "/opt/v1.1/BRIXO" << "Brixo";
         QTest::newRow("first character keeps its case") << "/opt/bRIXO" << "brixo";
         QTest::newRow("letters beyond ASCII") << "/opt/ÑANDÚ.bin" << "Ñandú";
+        // clang-format on
     }
     void titleComesFromTheExecutableName()
     {
@@ -56,6 +62,7 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("letter") << "Invalid variant type conversion" << "Invalid variant type conversion.";
         QTest::newRow("question mark") << "Why?" << "Why?.";
         QTest::newRow("colon") << "Value:" << "Value:.";
@@ -68,6 +75,7 @@ private slots:
         QTest::newRow("blank") << "trailing " << "trailing ";
         QTest::newRow("control character") << "tab\t" << "tab\t";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
     void reportAddsAFullStopAfterAHigherCharacter()
     {
@@ -123,6 +131,7 @@ private slots:
         QTest::addColumn<QByteArray>("variable");
         QTest::addColumn<QByteArray>("before");  // null: unset
         QTest::addColumn<QByteArray>("during");  // null: unset
+        // clang-format off
         QTest::newRow("scaling switched off") << QByteArray("QT_ENABLE_HIGHDPI_SCALING") << QByteArray("0")
                                               << QByteArray();
         QTest::newRow("rounding policy unset") << QByteArray("QT_SCALE_FACTOR_ROUNDING_POLICY") << QByteArray()
@@ -133,6 +142,7 @@ private slots:
                                       << QByteArray("DontAdjustDpi");
         QTest::newRow("set empty") << QByteArray("QT_DPI_ADJUSTMENT_POLICY") << QByteArray("")
                                    << QByteArray("DontAdjustDpi");
+        // clang-format on
     }
     void scalingSettingsHoldWhileTheGuardLivesAndAreGivenBackAfter()
     {
@@ -160,6 +170,7 @@ private slots:
     {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("adds the full stop")
             << "Invalid floating point operation"
             << "Exception EInvalidOp in module brixo at 00000000004A1B2C.\nInvalid floating point operation.";
@@ -167,6 +178,7 @@ private slots:
                                              << "Exception EInvalidOp in module brixo at 00000000004A1B2C.\nOut of memory.";
         QTest::newRow("only a full stop counts") << "Bad (1)"
                                                  << "Exception EInvalidOp in module brixo at 00000000004A1B2C.\nBad (1).";
+        // clang-format on
     }
     void applicationErrorText()
     {
@@ -215,7 +227,8 @@ private slots:
         QStringList destroyed;
         for (QObject* window : {static_cast<QObject*>(&windows.Main()), static_cast<QObject*>(&windows.Help()),
                                 static_cast<QObject*>(&windows.About())})
-            connect(window, &QObject::destroyed, this, [&destroyed, name = window->objectName()] { destroyed << name; });
+            connect(window, &QObject::destroyed, this,
+                    [&destroyed, name = window->objectName()] { destroyed << name; });
         windows.Main().show();
         windows.Destroy();
         QCOMPARE(destroyed, QStringList({"Form3", "Form2", "Form1"}));

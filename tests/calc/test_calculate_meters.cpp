@@ -1,14 +1,14 @@
-#include <gtest/gtest.h>
-
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "calc/calculate_meters.h"
 #include "calc/currency_to_text.h"
 #include "calc/exceptions.h"
 #include "calc/text_to_number.h"
-#include "locale_formats.h"
+#include "tests/calc/locale_formats.h"
 
 namespace brixo {
 namespace {
@@ -38,12 +38,9 @@ std::string Thrown(const std::vector<std::string>& fields, const NumberFormat& f
 std::string Returned(const Outcome<Currency>& meters, const NumberFormat& format)
 {
     switch (meters.failure) {
-    case Failure::None:
-        return CurrencyToText(meters.value, format);
-    case Failure::Conversion:
-        return "EVariantError";
-    case Failure::Range:
-        return "EInvalidOp";
+    case Failure::None: return CurrencyToText(meters.value, format);
+    case Failure::Conversion: return "EVariantError";
+    case Failure::Range: return "EInvalidOp";
     }
     return "unknown failure";
 }

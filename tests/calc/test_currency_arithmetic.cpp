@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
+#include <gtest/gtest.h>
+
 #include "calc/currency_arithmetic.h"
 #include "calc/working_format.h"
-#include "locale_formats.h"
+#include "tests/calc/locale_formats.h"
 
 namespace brixo {
 namespace {
@@ -22,6 +22,7 @@ TEST(RoundToCount, TakesNearestIntegerTiesToEvenThenTestsRange)
     const struct {
         WorkingValue value;
         std::optional<std::int64_t> count;
+        // clang-format off
     } cases[] = {
         {{false, true, 157, -1}, 78},                    // 78.5
         {{false, true, 159, -1}, 80},                    // 79.5
@@ -41,6 +42,7 @@ TEST(RoundToCount, TakesNearestIntegerTiesToEvenThenTestsRange)
         {{false, true, AllOnes >> 1, 0}, Max},
         {{false, false, 0, 0}, std::nullopt},            // not a finite number
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << (c.value.negative ? "-" : "+") << c.value.significand << " * 2^"
                                         << c.value.exponent);
@@ -62,6 +64,7 @@ struct ProductCase {
 
 TEST(MultiplyCurrencyByText, RoundsTheWorkingProductToACount)
 {
+    // clang-format off
     const ProductCase cases[] = {
         // 0.0025 as binary64 lies above 0.0025: the product is just above 78.5.
         {31400, "0.0025", 79},
@@ -91,6 +94,7 @@ TEST(MultiplyCurrencyByText, RoundsTheWorkingProductToACount)
         {Max, "1e308", std::nullopt},
         {1, "1.7976931348623157e308", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " x " << c.text);
         const Outcome<Currency> returned = TryMultiplyCurrencyByText(Currency{c.count}, c.text, test::CFormat);
@@ -140,6 +144,7 @@ TEST(DivideCurrencyByInteger, RoundsTheQuotientHalfToEven)
         std::int64_t count;
         std::int32_t divisor;
         std::optional<std::int64_t> quotient;
+        // clang-format off
     } cases[] = {
         {7850, 100, 78},
         {7950, 100, 80},
@@ -168,6 +173,7 @@ TEST(DivideCurrencyByInteger, RoundsTheQuotientHalfToEven)
         {0, 0, std::nullopt},
         {0, 7, 0},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " / " << c.divisor);
         const Outcome<Currency> returned = TryDivideCurrencyByInteger(Currency{c.count}, c.divisor);

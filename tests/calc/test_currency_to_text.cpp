@@ -1,11 +1,11 @@
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "calc/currency_to_text.h"
-#include "locale_formats.h"
+#include "tests/calc/locale_formats.h"
 
 namespace brixo {
 namespace {
@@ -16,6 +16,7 @@ TEST(CurrencyToText, WritesTheCountWithTheLocaleDecimalSeparator)
         std::int64_t count;
         const char* locale;
         const char* text;
+        // clang-format off
     } cases[] = {
         {1294622, "C", "129.4622"},
         {1294622, "en_US", "129.4622"},
@@ -38,6 +39,7 @@ TEST(CurrencyToText, WritesTheCountWithTheLocaleDecimalSeparator)
         {std::numeric_limits<std::int64_t>::max(), "es_ES", "922337203685477,5807"},
         {std::numeric_limits<std::int64_t>::min(), "es_ES", "-922337203685477,5808"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " under " << c.locale);
         const NumberFormat& format = *test::FormatNamed(c.locale);

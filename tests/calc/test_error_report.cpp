@@ -10,6 +10,7 @@ TEST(ErrorReportText, AddsFullStopOnlyAfterCharactersAboveIt)
     const struct {
         const char* message;
         const char* shown;
+        // clang-format off
     } cases[] = {
         {"Invalid variant type conversion", "Invalid variant type conversion."},
         {"Invalid floating point operation", "Invalid floating point operation."},
@@ -22,6 +23,7 @@ TEST(ErrorReportText, AddsFullStopOnlyAfterCharactersAboveIt)
         {"Code 7", "Code 7."},
         {"", ""},
     };
+    // clang-format on
     for (const auto& c : cases)
         EXPECT_EQ(ErrorReportText(c.message), c.shown) << '"' << c.message << '"';
 }

@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include <gtest/gtest.h>
+
 #include "calc/text_to_number.h"
-#include "locale_formats.h"
+#include "tests/calc/locale_formats.h"
 
 namespace brixo {
 namespace {
@@ -35,6 +35,7 @@ void Check(const Case& c)
 
 TEST(TextToNumber, ReadsTheGrammarUnderAFullStopFormat)
 {
+    // clang-format off
     const Case cases[] = {
         {"C", "129.4622", 129.4622},
         {"C", "0.0025", 0.0025},
@@ -92,12 +93,14 @@ TEST(TextToNumber, ReadsTheGrammarUnderAFullStopFormat)
         {"en_US", "0.5", 0.5},
         {"en_US", "10,005", 10005.0},
     };
+    // clang-format on
     for (const auto& c : cases)
         Check(c);
 }
 
 TEST(TextToNumber, FollowsTheLocaleSeparators)
 {
+    // clang-format off
     const Case cases[] = {
         {"es_ES", "3,8", 3.8},
         {"es_ES", "1.234,5", 1234.5},
@@ -133,6 +136,7 @@ TEST(TextToNumber, FollowsTheLocaleSeparators)
         {"es_ES", "1\u202F234,5", std::nullopt},
         {"fr_FR", "3.8", std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases)
         Check(c);
 }
@@ -148,6 +152,7 @@ TEST(TextToNumber, AViewOfNothingIsNotANumber)
 // those whose scaled integer is not decided at once, take the slower exact way.
 TEST(TextToNumber, RoundsEveryMantissaLengthOnce)
 {
+    // clang-format off
     const Case cases[] = {
         {"C", "9007199254740993", 9007199254740992.0},               // 2^53 + 1: a tie, to even
         {"C", "9007199254740995", 9007199254740996.0},
@@ -166,12 +171,14 @@ TEST(TextToNumber, RoundsEveryMantissaLengthOnce)
         {"es_ES", "1.234.567.890.123.456.789.012,345", 1234567890123456789012.345},
         {"fr_FR", "-9\u202F007\u00A0199\u202F254\u202F740\u202F993", -9007199254740992.0},
     };
+    // clang-format on
     for (const auto& c : cases)
         Check(c);
 }
 
 TEST(TextToNumber, TooLargeFailsTooSmallRoundsToZeroOrSubnormal)
 {
+    // clang-format off
     const Case cases[] = {
         {"C", "1.7976931348623157e308", 1.7976931348623157e308},
         {"C", "1.7976931348623159e308", std::nullopt},
@@ -190,6 +197,7 @@ TEST(TextToNumber, TooLargeFailsTooSmallRoundsToZeroOrSubnormal)
         {"C", "1" + std::string(400, '0') + "e-400", 1.0},
         {"C", std::string(400, '9'), std::nullopt},
     };
+    // clang-format on
     for (const auto& c : cases)
         Check(c);
 }

@@ -1,7 +1,5 @@
 // Cross-checks the integer emulation of the working format against the x87
 // extended format itself, where `long double` is that format.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -9,8 +7,10 @@
 #include <random>
 #include <sstream>
 
+#include <gtest/gtest.h>
+
 #include "calc/currency_arithmetic.h"
-#include "x87_fixed_cases.h"
+#include "tests/calc/x87_fixed_cases.h"
 
 namespace brixo {
 namespace {
@@ -65,7 +65,8 @@ protected:
 
     void CheckProduct(double x, std::int64_t count)
     {
-        Compare(Emulated(TryMultiplyCurrency(Currency{count}, x)), OnX87(static_cast<long double>(x) * static_cast<long double>(count)),
+        Compare(Emulated(TryMultiplyCurrency(Currency{count}, x)),
+                OnX87(static_cast<long double>(x) * static_cast<long double>(count)),
                 [&](std::ostream& out) { out << std::hexfloat << x << " x " << count; });
     }
 

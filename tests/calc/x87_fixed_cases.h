@@ -38,7 +38,13 @@ template <typename Check>
 void ForEachFixedQuotient(Check check)
 {
     const std::int64_t extremes[] = {std::numeric_limits<std::int64_t>::max(),
-                                     std::numeric_limits<std::int64_t>::min(), 7850, 7950, -7850, 50, -50, 0};
+                                     std::numeric_limits<std::int64_t>::min(),
+                                     7850,
+                                     7950,
+                                     -7850,
+                                     50,
+                                     -50,
+                                     0};
     for (const std::int64_t count : extremes)
         for (const std::int32_t divisor : {100, 1, -1, 3, 7, -100, std::numeric_limits<std::int32_t>::max()})
             check(count, divisor);

@@ -3,12 +3,13 @@
 //                             field that the user copied;
 //   clipboard_text --own FILE offers FILE's text as the clipboard until it is
 //                             ended: what a user copied elsewhere.
+#include <cstdio>
+
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTextStream>
 #include <QTimer>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {

@@ -8,12 +8,13 @@
 //     TOP where the decoded logo appears at its natural size times SCALE:
 //     pixel for pixel at scale 1, at any other scale as its smooth scaling (a
 //     mean difference of at most one level per colour), or fails.
-#include <QGuiApplication>
-#include <QImage>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+#include <QGuiApplication>
+#include <QImage>
 
 #include "resources/embedded.h"
 #include "ui/jpeg_decoder.h"
@@ -86,8 +87,8 @@ int Logo(const QImage& picture, double scale, QPoint near)
          ++top) {
         for (int left = std::max(0, near.x() - kReach);
              left <= near.x() + kReach && left + logo.width() <= picture.width(); ++left) {
-            const bool found = scale == 1.0 ? MatchesAt(picture, logo, left, top)
-                                            : MeanDifferenceAt(picture, logo, left, top) <= 1.0;
+            const bool found =
+                scale == 1.0 ? MatchesAt(picture, logo, left, top) : MeanDifferenceAt(picture, logo, left, top) <= 1.0;
             if (found) {
                 std::printf("%d %d %d %d\n", left, top, logo.width(), logo.height());
                 return 0;

@@ -1,3 +1,6 @@
+#include <functional>
+#include <memory>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
@@ -8,15 +11,13 @@
 #include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
-#include <functional>
-#include <memory>
 
 #include "app/design_look.h"
 #include "brixo/config.h"
 #include "resources/embedded.h"
 #include "ui/about_window.h"
-#include "ui/help_window.h"
 #include "ui/controls.h"
+#include "ui/help_window.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/text_area.h"
 
@@ -52,8 +53,8 @@ QPlainTextEdit* TextField(FixedSizeWindow& window)
 
 QString DesignTitle()
 {
-    return QStringLiteral("BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA (")
-           + QString::fromStdString(std::string(brixo::PublisherSiteHost)) + QLatin1Char(')');
+    return QStringLiteral("BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA (") +
+           QString::fromStdString(std::string(brixo::PublisherSiteHost)) + QLatin1Char(')');
 }
 
 }  // namespace
@@ -107,10 +108,12 @@ void HelpAboutWindowsTest::controlsStandWhereDesigned_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
+    // clang-format off
     QTest::newRow("help: Memo1 is the client area") << 2 << "Memo1" << "ClientArea" << QRect(0, 0, 450, 600);
     QTest::newRow("about: Brixo is the client area") << 3 << "Brixo" << "ClientArea" << QRect(0, 0, 329, 289);
     QTest::newRow("about: Image1 in Brixo") << 3 << "Image1" << "Brixo" << QRect(8, 16, 313, 161);
     QTest::newRow("about: Memo1 in Brixo") << 3 << "Memo1" << "Brixo" << QRect(48, 192, 225, 89);
+    // clang-format on
 }
 
 void HelpAboutWindowsTest::controlsStandWhereDesigned()
@@ -134,8 +137,10 @@ void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys_data()
 {
     QTest::addColumn<int>("window");
     QTest::addColumn<bool>("verticalScrollBar");
+    // clang-format off
     QTest::newRow("help: vertical scroll bar always") << 2 << true;
     QTest::newRow("about: no scroll bars") << 3 << false;
+    // clang-format on
 }
 
 void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys()
@@ -168,8 +173,10 @@ void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys()
 void HelpAboutWindowsTest::pastesAreCutAtTheTextLength_data()
 {
     QTest::addColumn<int>("window");
+    // clang-format off
     QTest::newRow("help") << 2;
     QTest::newRow("about") << 3;
+    // clang-format on
 }
 
 // A line of megabytes would take minutes to wrap.
@@ -217,9 +224,9 @@ void HelpAboutWindowsTest::aboutFirstOpensWithTheCaretAfterTheCredits()
 {
     AboutWindow about;
     QPlainTextEdit* memo = TextField(about);
-    const QString credits = QStringLiteral("      Brixo v1.0 diseñado por Ramón Vidal\n\n webmaster de ")
-                            + QString::fromStdString(std::string(brixo::PublisherSiteHost))
-                            + QStringLiteral("\n\n           Realizado en Enero del 2006\n\n");
+    const QString credits = QStringLiteral("      Brixo v1.0 diseñado por Ramón Vidal\n\n webmaster de ") +
+                            QString::fromStdString(std::string(brixo::PublisherSiteHost)) +
+                            QStringLiteral("\n\n           Realizado en Enero del 2006\n\n");
     ShowModalAndInspect(about, [&] {
         QCOMPARE(QApplication::focusWidget(), memo);
         QCOMPARE(memo->toPlainText(), credits);
@@ -271,8 +278,10 @@ void HelpAboutWindowsTest::laterShowingsKeepTextCaretSelectionScrollAndPlace()
 void HelpAboutWindowsTest::modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnter_data()
 {
     QTest::addColumn<int>("window");
+    // clang-format off
     QTest::newRow("help") << 2;
     QTest::newRow("about") << 3;
+    // clang-format on
 }
 
 void HelpAboutWindowsTest::modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnter()

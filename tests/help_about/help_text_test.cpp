@@ -1,6 +1,7 @@
-#include <QtTest>
 #include <string>
 #include <vector>
+
+#include <QtTest>
 
 #include "brixo/config.h"
 #include "lang/credits.h"
@@ -67,6 +68,7 @@ void HelpTextTest::sectionsStandInOrderBetweenSeparators_data()
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("separatorBefore");  // empty: the heading is the first line
     const QString hyphens132(132, QLatin1Char('-'));
+    // clang-format off
     QTest::newRow("Spanish first") << QStringLiteral("ESPAÑOL") << QString();
     QTest::newRow("English after the Spanish separator")
         << QStringLiteral("ENGLISH") << QLatin1Char(' ') + QString(131, QLatin1Char('-'));
@@ -74,6 +76,7 @@ void HelpTextTest::sectionsStandInOrderBetweenSeparators_data()
     QTest::newRow("Portuguese") << QStringLiteral("PORTUGUêS") << hyphens132;
     QTest::newRow("French") << QStringLiteral("FRANÇAIS") << hyphens132;
     QTest::newRow("German") << QStringLiteral("DEUTSH") << hyphens132;
+    // clang-format on
 }
 
 void HelpTextTest::sectionsStandInOrderBetweenSeparators()
@@ -92,10 +95,12 @@ void HelpTextTest::sectionsStandInOrderBetweenSeparators()
     }
     QCOMPARE(QString::fromStdString(lines[at - 1]), separatorBefore);
     // The section before this one is the previous heading in the order, with no other separator between.
-    const std::size_t position = std::size_t(std::find(std::begin(kOrder), std::end(kOrder), heading.toStdString()) - std::begin(kOrder));
+    const std::size_t position =
+        std::size_t(std::find(std::begin(kOrder), std::end(kOrder), heading.toStdString()) - std::begin(kOrder));
     const std::size_t previous = IndexOf(lines, kOrder[position - 1]);
     QVERIFY(previous < at - 1);
-    QVERIFY(std::none_of(lines.begin() + std::ptrdiff_t(previous), lines.begin() + std::ptrdiff_t(at - 1), IsSeparator));
+    QVERIFY(
+        std::none_of(lines.begin() + std::ptrdiff_t(previous), lines.begin() + std::ptrdiff_t(at - 1), IsSeparator));
 }
 
 void HelpTextTest::textEndsWithTheGermanSectionAndALineBreak()
@@ -121,7 +126,9 @@ void HelpTextTest::eachSectionNamesSiteAuthorAndThreeParameters_data()
     const QString mail = QString::fromStdString(kMail);
     const auto row = [](const char* name, const char* heading, const char* welcome, const QString& site,
                         const QString& mail) {
+        // clang-format off
         QTest::newRow(name) << QString::fromUtf8(heading) << QString::fromUtf8(welcome) << site << mail;
+        // clang-format on
     };
     const QString address = QString::fromStdString(std::string(brixo::PublisherSiteAddress));
     row("Spanish", "ESPAÑOL", "Bienvenidos a la ayuda del programa BRIXO", host, mail);
@@ -171,8 +178,8 @@ void HelpTextTest::spanishSectionHasTheDesignPhrasesInOrder()
 {
     const std::vector<std::string> section = Section(Lines(brixo::HelpText()), "ESPAÑOL");
     std::size_t from = 0;
-    for (const char* phrase : {"Bienvenidos a la ayuda del programa BRIXO", "- Vueltas de Manivela:",
-                               "- Ratio del carrete:", "- Diámetro de tambor:"}) {
+    for (const char* phrase : {"Bienvenidos a la ayuda del programa BRIXO",
+                               "- Vueltas de Manivela:", "- Ratio del carrete:", "- Diámetro de tambor:"}) {
         const auto line = std::find_if(section.begin() + std::ptrdiff_t(from), section.end(),
                                        [phrase](const std::string& l) { return l.starts_with(phrase); });
         QVERIFY2(line != section.end(), phrase);
@@ -183,12 +190,8 @@ void HelpTextTest::spanishSectionHasTheDesignPhrasesInOrder()
 void HelpTextTest::creditsAreTheSixDesignLines()
 {
     const std::array<std::string, 6> expected{
-        "      Brixo v1.0 diseñado por Ramón Vidal",
-        "",
-        " webmaster de " + kHost,
-        "",
-        "           Realizado en Enero del 2006",
-        "",
+        "      Brixo v1.0 diseñado por Ramón Vidal", "", " webmaster de " + kHost, "",
+        "           Realizado en Enero del 2006",    "",
     };
     const std::array<std::string, 6> credits = brixo::CreditLines();
     for (std::size_t i = 0; i < expected.size(); ++i)

@@ -1,9 +1,10 @@
-#include <QFile>
-#include <QProcess>
-#include <QtTest>
 #include <algorithm>
 #include <cstring>
 #include <span>
+
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
 
 #include "resources/embedded.h"
 #include "ui/jpeg_decoder.h"
@@ -107,8 +108,8 @@ void LogoTest::logoIsBaselineJfif101At96Dpi()
 
     int frames = 0;
     for (const Segment& segment : segments) {
-        const bool startOfFrame = segment.marker >= 0xC0 && segment.marker <= 0xCF && segment.marker != 0xC4
-                                  && segment.marker != 0xC8 && segment.marker != 0xCC;
+        const bool startOfFrame = segment.marker >= 0xC0 && segment.marker <= 0xCF && segment.marker != 0xC4 &&
+                                  segment.marker != 0xC8 && segment.marker != 0xCC;
         if (!startOfFrame)
             continue;
         ++frames;
@@ -132,9 +133,8 @@ void LogoTest::decodedLogoEqualsDjpegFloat()
     if (QByteArray(BRIXO_DJPEG).isEmpty() || QByteArray(BRIXO_DJPEG).endsWith("-NOTFOUND"))
         QSKIP("djpeg (libjpeg-turbo-progs) not found");
     QProcess djpeg;
-    djpeg.start(QStringLiteral(BRIXO_DJPEG),
-                {QStringLiteral("-dct"), QStringLiteral("float"), QStringLiteral("-ppm"),
-                 QStringLiteral(BRIXO_LOGO_FILE)});
+    djpeg.start(QStringLiteral(BRIXO_DJPEG), {QStringLiteral("-dct"), QStringLiteral("float"), QStringLiteral("-ppm"),
+                                              QStringLiteral(BRIXO_LOGO_FILE)});
     QVERIFY(djpeg.waitForFinished(30000));
     QCOMPARE(djpeg.exitCode(), 0);
     const QImage reference = ReadPpm(djpeg.readAllStandardOutput());
@@ -153,7 +153,8 @@ void LogoTest::damagedJpegDecodesToNothing_data()
     const QByteArray logo = Embedded(brixo::resources::LogoJpeg());
     const QList<Segment> segments = HeaderSegments(logo);
     const auto find = [&segments](unsigned char marker) {
-        return std::find_if(segments.begin(), segments.end(), [marker](const Segment& s) { return s.marker == marker; })->at;
+        return std::find_if(segments.begin(), segments.end(), [marker](const Segment& s) { return s.marker == marker; })
+            ->at;
     };
     const qsizetype frame = find(0xC0);
     const qsizetype scan = find(0xDA);
@@ -161,6 +162,7 @@ void LogoTest::damagedJpegDecodesToNothing_data()
     const qsizetype scanMiddle = scanData + (logo.size() - scanData) / 2;
 
     QTest::addColumn<QByteArray>("jpeg");
+    // clang-format off
     QTest::newRow("empty") << QByteArray();
     QTest::newRow("not a JPEG") << QByteArray("\x89PNG\r\n\x1a\n not a picture at all");
     QTest::newRow("only the start marker") << logo.left(2);
@@ -168,17 +170,24 @@ void LogoTest::damagedJpegDecodesToNothing_data()
     QTest::newRow("truncated half way (libjpeg warns and pads)") << logo.left(logo.size() / 2);
     QTest::newRow("end marker inside the scan (warning)")
         << logo.left(scanMiddle) + QByteArray("\xFF\xD9") + logo.mid(scanMiddle);
+    // clang-format on
     QByteArray garbledScan = logo;
     for (qsizetype at = scanMiddle; at < scanMiddle + 40; ++at)
         garbledScan[at] = (at % 2 == 0) ? char(0xFF) : char(0x00);
+    // clang-format off
     QTest::newRow("garbled scan data") << garbledScan;
+    // clang-format on
     QByteArray zeroWidth = logo;
     zeroWidth[frame + 7] = 0;  // marker, length, precision, height, then the width
     zeroWidth[frame + 8] = 0;
+    // clang-format off
     QTest::newRow("zero width in the frame header") << zeroWidth;
+    // clang-format on
     QByteArray noScan = logo;
     noScan[scan + 1] = char(0x01);  // SOS marker turned into an unknown one
+    // clang-format off
     QTest::newRow("no start of scan") << noScan;
+    // clang-format on
 }
 
 void LogoTest::damagedJpegDecodesToNothing()
@@ -215,6 +224,7 @@ void LogoTest::oversizedHeaderDecodesToNothing_data()
     const unsigned char progressive = 0xC2;
 
     QTest::addColumn<QByteArray>("jpeg");
+    // clang-format off
     QTest::newRow("baseline, 65500 wide") << claiming(baseline, 65500, 161);
     QTest::newRow("baseline, 65500 high") << claiming(baseline, 311, 65500);
     QTest::newRow("baseline, 65500 × 65500") << claiming(baseline, 65500, 65500);
@@ -222,6 +232,7 @@ void LogoTest::oversizedHeaderDecodesToNothing_data()
     QTest::newRow("progressive, 65535 high") << claiming(progressive, 311, 65535);
     QTest::newRow("progressive, 32768 × 32768") << claiming(progressive, 32768, 32768);
     QTest::newRow("progressive, 65535 × 65535") << claiming(progressive, 65535, 65535);
+    // clang-format on
 }
 
 void LogoTest::oversizedHeaderDecodesToNothing()

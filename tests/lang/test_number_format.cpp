@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <QLocale>
+
+#include <gtest/gtest.h>
 
 #include "lang/system_number_format.h"
 
@@ -12,6 +12,7 @@ TEST(NumberFormatOf, TakesTheLocaleSeparators)
     const struct {
         QLocale locale;
         NumberFormat format;
+        // clang-format off
     } cases[] = {
         {QLocale::c(), {".", ","}},
         {QLocale(QLocale::English, QLocale::UnitedStates), {".", ","}},
@@ -19,6 +20,7 @@ TEST(NumberFormatOf, TakesTheLocaleSeparators)
         {QLocale(QLocale::German, QLocale::Germany), {",", "."}},
         {QLocale(QLocale::French, QLocale::France), {",", "\u202F"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const NumberFormat format = NumberFormatOf(c.locale);
         EXPECT_EQ(format.decimalSeparator, c.format.decimalSeparator) << c.locale.name().toStdString();

@@ -1,4 +1,6 @@
 // The seven language commands: what each writes, and everything they must leave alone.
+#include <memory>
+
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
-#include <memory>
 
 #include "brixo/config.h"
 #include "tests/support/window_test_support.h"
@@ -26,6 +27,7 @@ struct Row {
     std::array<const char*, 13> texts;
 };
 
+// clang-format off
 const Row kRows[] = {
     {"Español", brixo::Language::Espanol,
      {"BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA", "Nuevo", "Ayuda", "Salir",
@@ -56,14 +58,14 @@ const Row kRows[] = {
       "Ajuda Brixo", "Acerca de Brixo...", "Voltes", "Voltes de manivella", "Ratio del carret",
       "Diametre del tambor", "Resultat", "Metres", "Exemple"}},
 };
+// clang-format on
 
 // Which field of a row each of the twenty targets shows (0 is the composed title).
 const QMap<QString, int> kTargetField = {
-    {"Form1", 0}, {"Form2", 0}, {"Form3", 0},
-    {"Nuevo1", 1}, {"Ayuda1", 2}, {"Salir1", 3}, {"SobreBrixo1", 4}, {"Acercade1", 5},
-    {"GroupBox1", 6}, {"Label2", 7}, {"Label3", 8}, {"Label5", 9}, {"Button2", 10},
-    {"Label15", 11}, {"GroupBox3", 12}, {"Label7", 7}, {"Label8", 8}, {"Label10", 9},
-    {"Button3", 10}, {"Label4", 11},
+    {"Form1", 0},  {"Form2", 0},       {"Form3", 0},     {"Nuevo1", 1},    {"Ayuda1", 2},
+    {"Salir1", 3}, {"SobreBrixo1", 4}, {"Acercade1", 5}, {"GroupBox1", 6}, {"Label2", 7},
+    {"Label3", 8}, {"Label5", 9},      {"Button2", 10},  {"Label15", 11},  {"GroupBox3", 12},
+    {"Label7", 7}, {"Label8", 8},      {"Label10", 9},   {"Button3", 10},  {"Label4", 11},
 };
 
 QString Host()
@@ -138,7 +140,9 @@ private slots:
     {
         QTest::addColumn<int>("row");
         for (int i = 0; i < int(std::size(kRows)); ++i)
+            // clang-format off
             QTest::newRow(kRows[i].name) << i;
+        // clang-format on
     }
     void eachRowReachesItsTwentyTargetsAndNothingElse()
     {
@@ -176,8 +180,7 @@ private slots:
         LanguageCommand(w.main, brixo::Language::Espanol)->trigger();
 
         QCOMPARE(Changed(before, Snapshot(w)),
-                 (QStringList{"Acercade1", "Form2", "Form3", "Label10", "Label15", "Label4", "Label5",
-                              "SobreBrixo1"}));
+                 (QStringList{"Acercade1", "Form2", "Form3", "Label10", "Label15", "Label4", "Label5", "SobreBrixo1"}));
     }
 
     // Every caption write as it happens, by the design name of its target.
@@ -188,8 +191,8 @@ private slots:
         const auto record = [&written](const QObject* target) {
             return [&written, target] { written << target->objectName(); };
         };
-        for (QWidget* window : {static_cast<QWidget*>(&w.main), static_cast<QWidget*>(&w.help),
-                                static_cast<QWidget*>(&w.about)})
+        for (QWidget* window :
+             {static_cast<QWidget*>(&w.main), static_cast<QWidget*>(&w.help), static_cast<QWidget*>(&w.about)})
             connect(window, &QWidget::windowTitleChanged, this, record(window));
         for (AutoSizeLabel* label : w.main.findChildren<AutoSizeLabel*>())
             connect(label, &AutoSizeLabel::captionChanged, this, record(label));
@@ -208,9 +211,10 @@ private slots:
 
         LanguageCommand(w.main, brixo::Language::English)->trigger();
 
-        QCOMPARE(written, (QStringList{"Form1", "Form2", "Form3", "Nuevo1", "Ayuda1", "Salir1", "SobreBrixo1",
-                                       "Acercade1", "GroupBox1", "Label2", "Label3", "Label5", "Button2", "Label15",
-                                       "GroupBox3", "Label7", "Label8", "Label10", "Button3", "Label4"}));
+        QCOMPARE(written,
+                 (QStringList{"Form1",     "Form2",     "Form3",  "Nuevo1",  "Ayuda1",  "Salir1",  "SobreBrixo1",
+                              "Acercade1", "GroupBox1", "Label2", "Label3",  "Label5",  "Button2", "Label15",
+                              "GroupBox3", "Label7",    "Label8", "Label10", "Button3", "Label4"}));
     }
 
     void anyLanguageAfterAnyOtherLeavesNoTrace()
@@ -223,8 +227,8 @@ private slots:
                 ThreeWindows w;
                 LanguageCommand(w.main, first.language)->trigger();
                 LanguageCommand(w.main, second.language)->trigger();
-                QVERIFY2(Snapshot(w) == expected, qPrintable(QString::fromUtf8(first.name) + " then " +
-                                                            QString::fromUtf8(second.name)));
+                QVERIFY2(Snapshot(w) == expected,
+                         qPrintable(QString::fromUtf8(first.name) + " then " + QString::fromUtf8(second.name)));
             }
         }
     }
@@ -272,7 +276,8 @@ private slots:
         ThreeWindows w;
         LanguageCommand(w.main, brixo::Language::Deutsch)->trigger();
         const QString deutsch = Expected(kRows[5], "Form2");
-        for (FixedSizeWindow* window : {static_cast<FixedSizeWindow*>(&w.help), static_cast<FixedSizeWindow*>(&w.about)}) {
+        for (FixedSizeWindow* window :
+             {static_cast<FixedSizeWindow*>(&w.help), static_cast<FixedSizeWindow*>(&w.about)}) {
             QString shownTitle;
             QTimer::singleShot(0, window, [&] {
                 shownTitle = window->isVisible() ? window->windowTitle() : QString();

@@ -1,7 +1,8 @@
 // Prints the compiled-in address and host as the program holds them; exits 1
 // when QUrl does not hold the address valid or finds another host in it.
-#include <QUrl>
 #include <cstdio>
+
+#include <QUrl>
 
 #include "brixo/config.h"
 

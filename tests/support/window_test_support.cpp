@@ -1,8 +1,9 @@
-#include "window_test_support.h"
+#include "tests/support/window_test_support.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+
+#include <QApplication>
 
 #include "app/application_title.h"
 #include "app/design_look.h"

@@ -1,7 +1,3 @@
-#include <gtest/gtest.h>
-
-#include <sys/wait.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <ios>
@@ -11,6 +7,9 @@
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include "brixo/config.h"
 #include "tests/calc/locale_formats.h"
@@ -70,6 +69,7 @@ TEST(BrixoCalc, AnswersArgumentsAndInputAsDocumented)
         std::string input;
         const NumberFormat* format;
         Outcome expected;
+        // clang-format off
     } cases[] = {
         {"es: numbers from the arguments", {"155", "3,8", "7"}, "", &test::EsEsFormat, {0, "129,4622\n", ""}},
         {"C: numbers from the arguments", {"155", "3.8", "7"}, "", &test::CFormat, {0, "129.4622\n", ""}},
@@ -165,6 +165,7 @@ TEST(BrixoCalc, AnswersArgumentsAndInputAsDocumented)
          &test::CFormat,
          {0, "0.0314\nerror: line longer than 1048576 bytes\n", ""}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Outcome run = RunWith(c.args, c.input, *c.format);
@@ -179,9 +180,9 @@ TEST(BrixoCalc, HelpExplainsFormulaArithmeticOrderAndLocale)
     const Outcome run = RunWith({"--help"}, "", test::CFormat);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part : {"brixo-calc [--] TURNS RATIO DIAMETER", "DIAMETER x 3.14 x RATIO x TURNS / 100",
-                             "64 significant bits", "'brixo-calc 100 0.0025 1' prints 0.0079", "LC_ALL",
-                             "single tab", "-V, --version"})
+    for (const char* part :
+         {"brixo-calc [--] TURNS RATIO DIAMETER", "DIAMETER x 3.14 x RATIO x TURNS / 100", "64 significant bits",
+          "'brixo-calc 100 0.0025 1' prints 0.0079", "LC_ALL", "single tab", "-V, --version"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(RunWith({"-h"}, "", test::CFormat).out, run.out);
 }
@@ -211,6 +212,7 @@ TEST(BrixoCalc, BatchAnswersTheSameHoweverTheInputArrives)
         const char* name;
         std::string input;
         std::string output;
+        // clang-format off
     } cases[] = {
         {"a byte-order mark, then a line", "\xEF\xBB\xBF" "155\t3.8\t7\n", "129.4622\n"},
         {"a byte-order mark alone", "\xEF\xBB\xBF", ""},
@@ -220,6 +222,7 @@ TEST(BrixoCalc, BatchAnswersTheSameHoweverTheInputArrives)
         {"a short line with a CRLF end", "1\t1\t1\r\n", "0.0314\n"},
         {"the lines of the table", BatchInput, BatchAnswers},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TrickleInput trickle(c.input);
@@ -261,10 +264,12 @@ TEST(BrixoCalc, ReadErrorEndsTheBatchAfterTheLinesBeforeIt)
     const struct {
         std::error_code error;
         const char* message;
+        // clang-format off
     } cases[] = {
         {std::error_code(EIO, std::generic_category()), "brixo-calc: cannot read the input: Input/output error\n"},
         {std::io_errc::stream, "brixo-calc: cannot read the input\n"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
         FailingInput input("155\t3.8\t7\n1\t1", c.error);
@@ -303,6 +308,7 @@ TEST(BrixoCalc, ProgramReportsFailedReadsAndWrites)
     const struct {
         std::string command;  // standard error only is captured
         ShellRun expected;
+        // clang-format off
     } cases[] = {
         {program + " 155 3.8 7 2>&1 >/dev/full", {1, full}},
         {program + " --help 2>&1 >/dev/full", {1, full}},
@@ -312,6 +318,7 @@ TEST(BrixoCalc, ProgramReportsFailedReadsAndWrites)
         {program + " 2>&1 >/dev/null </", {1, "brixo-calc: cannot read the input: Is a directory\n"}},
         {program + " 155 3.8 7 2>&1 >/dev/null", {0, ""}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.command);
         const ShellRun run = RunShell(c.command);
@@ -328,6 +335,7 @@ TEST(BrixoCalc, ProgramFollowsTheEnvironmentLocale)
         const char* environment;
         const char* arguments;
         const char* output;
+        // clang-format off
     } cases[] = {
         {"LC_ALL=es_ES.UTF-8", "155 3,8 7", "129,4622\n"},
         {"LC_ALL=es_ES.UTF-8 LANG=en_US.UTF-8", "1.550 3,8 7", "1294,622\n"},
@@ -335,6 +343,7 @@ TEST(BrixoCalc, ProgramFollowsTheEnvironmentLocale)
         {"LANG=fr_FR.UTF-8", "155 3.8 7", "brixo-calc: Invalid variant type conversion.\n"},
         {"LC_ALL=C LANG=es_ES.UTF-8", "155 3.8 7", "129.4622\n"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         const std::string command = std::string("env -u LC_ALL -u LC_NUMERIC -u LANG -u LANGUAGE ") + c.environment +
                                     " '" + BRIXO_CALC_EXECUTABLE + "' " + c.arguments + " 2>&1";

@@ -70,6 +70,7 @@ private slots:
         QTest::addColumn<QRgb>("colour");
         // 425 x 137: the etch's shadow runs on x 0 and 423, y 5 and 135, its
         // highlight on x 1 and 424, y 6 and 136.
+        // clang-format off
         QTest::newRow("face: above the top line") << false << QPoint(100, 4) << kFace;
         QTest::newRow("face: top shadow line") << false << QPoint(100, 5) << kShadow;
         QTest::newRow("face: top highlight line") << false << QPoint(100, 6) << kHighlight;
@@ -88,7 +89,9 @@ private slots:
         QTest::newRow("face: bottom highlight line") << false << QPoint(100, 136) << kHighlight;
         QTest::newRow("face: above the bottom lines") << false << QPoint(100, 134) << kFace;
         QTest::newRow("face: nothing left of the frame line above it") << false << QPoint(0, 4) << kFace;
+        // clang-format on
         // 329 x 289, filled with the highlight colour, so only the shadow shows.
+        // clang-format off
         QTest::newRow("white: above the top line") << true << QPoint(100, 2) << kHighlight;
         QTest::newRow("white: top shadow line") << true << QPoint(100, 5) << kShadow;
         QTest::newRow("white: below the top line") << true << QPoint(100, 6) << kHighlight;
@@ -99,6 +102,7 @@ private slots:
         QTest::newRow("white: bottom shadow line") << true << QPoint(160, 287) << kShadow;
         QTest::newRow("white: bottom highlight line") << true << QPoint(160, 288) << kHighlight;
         QTest::newRow("white: padding before the caption") << true << QPoint(7, 5) << kHighlight;
+        // clang-format on
     }
 
     void frame()
@@ -123,8 +127,10 @@ private slots:
         QTest::addColumn<int>("lastInk");
         QTest::addColumn<int>("lineResumes");
         QTest::addColumn<QRgb>("background");
+        // clang-format off
         QTest::newRow("Vueltas on the face") << false << 8 << 42 << 44 << kFace;
         QTest::newRow("Brixo on white") << true << 9 << 30 << 32 << kHighlight;
+        // clang-format on
     }
 
     void caption()

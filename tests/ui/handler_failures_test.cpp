@@ -1,10 +1,12 @@
 // A failure leaving an event handler: its message reaches the installed
 // reporter and the rest of the handler does not run; with no reporter, or one
 // that fails itself, the message goes to stderr. Nothing escapes.
-#include <QTest>
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+
+#include <QTest>
+
 #include <unistd.h>
 
 #include "calc/exceptions.h"
@@ -51,8 +53,7 @@ class InstalledReporter {
 public:
     explicit InstalledReporter(brixo::FailureReporter reporter)
         : previous_(brixo::SetFailureReporter(std::move(reporter)))
-    {
-    }
+    {}
     ~InstalledReporter() { brixo::SetFailureReporter(std::move(previous_)); }
     InstalledReporter(const InstalledReporter&) = delete;
     InstalledReporter& operator=(const InstalledReporter&) = delete;
@@ -71,6 +72,7 @@ private slots:
     {
         QTest::addColumn<Thrower>("fail");
         QTest::addColumn<QString>("message");
+        // clang-format off
         QTest::newRow("conversion failure") << Thrower([] { throw brixo::EVariantError(); })
                                             << "Invalid variant type conversion";
         QTest::newRow("range failure") << Thrower([] { throw brixo::EInvalidOp(); })
@@ -78,6 +80,7 @@ private slots:
         QTest::newRow("standard exception") << Thrower([] { throw std::runtime_error("no native window"); })
                                             << "no native window";
         QTest::newRow("anything else") << Thrower([] { throw 42; }) << "Unknown exception";
+        // clang-format on
     }
     void failures()
     {

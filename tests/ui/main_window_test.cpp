@@ -1,5 +1,7 @@
 // The main window against its design: controls, colours, size and place,
 // focus and keys, the commands and the launches of the publisher's address.
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -10,14 +12,13 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
-#include <memory>
 
 #include "brixo/config.h"
 #include "lang/caption_set.h"
 #include "tests/support/window_test_support.h"
 #include "ui/controls.h"
-#include "ui/picture.h"
 #include "ui/menu_captions.h"
+#include "ui/picture.h"
 #include "ui/text_area.h"
 
 namespace {
@@ -72,7 +73,9 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("caption");
         const auto row = [](const char* name, const char* parent, int x, int y, int w, int h, const QString& caption) {
+            // clang-format off
             QTest::newRow(name) << QString::fromLatin1(parent) << QRect(x, y, w, h) << caption;
+            // clang-format on
         };
         row("GroupBox1", "ClientArea", 0, 0, 425, 137, "Vueltas");
         row("Label2", "GroupBox1", 8, 16, 95, 13, "Vueltas de manivela");
@@ -120,6 +123,7 @@ private slots:
     void membersAreTheNamedControls()
     {
         using brixo::Language;
+        // clang-format off
         const std::pair<QObject*, const char*> members[] = {
             {form->turnsPanel, "GroupBox1"},
             {form->turnsLabel, "Label2"},
@@ -168,6 +172,7 @@ private slots:
             {windows->about.logo, "Image1"},
             {windows->about.creditsText, "Memo1"},
         };
+        // clang-format on
         for (const auto& [member, name] : members) {
             QVERIFY2(member, name);
             QCOMPARE(member->objectName(), QString::fromLatin1(name));
@@ -221,9 +226,13 @@ private slots:
         QTest::addColumn<QColor>("colour");
         const QColor yellow(255, 255, 0), green(0, 128, 0);
         for (const char* name : {"Edit1", "Edit2", "Edit3", "Label1", "Label12", "Label13"})
+            // clang-format off
             QTest::newRow(name) << yellow;
+        // clang-format on
         for (const char* name : {"Edit4", "Label14"})
+            // clang-format off
             QTest::newRow(name) << green;
+        // clang-format on
     }
     void colouredControlsFillWithTheirColour()
     {
@@ -277,8 +286,9 @@ private slots:
     {
         ShowActive();
         form->ratioField->setText(QStringLiteral("3,8"));
-        const QList<QWidget*> cycle = {form->ratioField, form->diameterField, form->resultField, form->resultButton,
-                                       form->webButton, form->exampleResultButton, form->turnsField};
+        const QList<QWidget*> cycle = {form->ratioField,   form->diameterField, form->resultField,
+                                       form->resultButton, form->webButton,     form->exampleResultButton,
+                                       form->turnsField};
         for (QWidget* expected : cycle) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
@@ -351,9 +361,11 @@ private slots:
         QTest::addColumn<int>("pasted");
         QTest::addColumn<int>("kept");
         const int bound = EditField::FieldLength;
+        // clang-format off
         QTest::newRow("a paste at the bound") << QString() << bound << bound;
         QTest::newRow("5 MB pasted") << QString() << 5 * 1024 * 1024 << bound;
         QTest::newRow("pasted after text") << QStringLiteral("12") << bound << bound;
+        // clang-format on
     }
     // A paste beyond the bound is cut there, as any bounded edit control cuts it.
     void fieldsHoldUpToTheirBoundAndTheResultFieldIsEditable()
@@ -413,8 +425,10 @@ private slots:
     void newThenADigitReplacesTheFocusedFieldsZero_data()
     {
         QTest::addColumn<bool>("byAccessKey");
+        // clang-format off
         QTest::newRow("the command") << false;
         QTest::newRow("Alt+N") << true;
+        // clang-format on
     }
     // The caret stood after the text typed; only the focused field is selected.
     void newThenADigitReplacesTheFocusedFieldsZero()
@@ -440,9 +454,11 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("result");
         QTest::addColumn<QString>("report");
+        // clang-format off
         QTest::newRow("example") << "155" << "3.8" << "7" << "129.4622" << "";
         QTest::newRow("not a number") << "155" << "tres" << "7" << "0" << "Invalid variant type conversion.";
         QTest::newRow("out of range") << "1e300" << "1" << "1" << "0" << "Invalid floating point operation.";
+        // clang-format on
     }
     // The tests run under LC_ALL=C: a full stop is the decimal separator.
     void resultWritesTheMetresOnlyOnSuccess()
@@ -478,9 +494,11 @@ private slots:
     void addressOpensAtCreationWebButtonAndEveryClose_data()
     {
         QTest::addColumn<int>("how");
+        // clang-format off
         QTest::newRow("Exit command") << 0;
         QTest::newRow("close()") << 1;
         QTest::newRow("close box") << 2;
+        // clang-format on
     }
     void addressOpensAtCreationWebButtonAndEveryClose()
     {
@@ -514,8 +532,8 @@ private slots:
             return result;
         };
         QCOMPARE(names(form->menuBar), QStringList({"Nuevo1", "Lenguaje1", "Ayuda1", "Salir1"}));
-        QCOMPARE(names(form->languageMenu->menu()), QStringList({"Espaol1", "English1", "Italiano1", "Portugus1",
-                                                                "Franais1", "Deutsch1", "Valencia1"}));
+        QCOMPARE(names(form->languageMenu->menu()),
+                 QStringList({"Espaol1", "English1", "Italiano1", "Portugus1", "Franais1", "Deutsch1", "Valencia1"}));
         QCOMPARE(names(form->helpMenu->menu()), QStringList({"SobreBrixo1", "N1", "Acercade1"}));
         QVERIFY(form->helpSeparator->isSeparator());
         QVERIFY(!form->newCommand->menu());
@@ -527,6 +545,7 @@ private slots:
     void menuShowsTheDesignAccessKeys_data()
     {
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("Nuevo1") << "&Nuevo";
         QTest::newRow("Lenguaje1") << "&Lenguaje/Language/Lingua/Sprache/Langue";
         QTest::newRow("Ayuda1") << "&Ayuda";
@@ -536,6 +555,7 @@ private slots:
         QTest::newRow("Valencia1") << "&Valenciá";
         QTest::newRow("SobreBrixo1") << "&Sobre Brixo";
         QTest::newRow("Acercade1") << "&Acerca de...";
+        // clang-format on
     }
     void menuShowsTheDesignAccessKeys()
     {
@@ -551,7 +571,8 @@ private slots:
         const HelpWindow& help = windows->help;
         const AboutWindow& about = windows->about;
         form->resultField->setText(QStringLiteral("129.4622"));
-        const QString title = QStringLiteral("BRIXO v1.1 Program to measure the sent meters by ONDAVERA (%1)").arg(Utf8(brixo::PublisherSiteHost));
+        const QString title = QStringLiteral("BRIXO v1.1 Program to measure the sent meters by ONDAVERA (%1)")
+                                  .arg(Utf8(brixo::PublisherSiteHost));
 
         LanguageCommand(*form, brixo::Language::English)->trigger();
 
@@ -584,8 +605,9 @@ private slots:
 
     void designTitle()
     {
-        QCOMPARE(form->windowTitle(), QStringLiteral("BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA (%1)")
-                                          .arg(Utf8(brixo::PublisherSiteHost)));
+        QCOMPARE(form->windowTitle(),
+                 QStringLiteral("BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA (%1)")
+                     .arg(Utf8(brixo::PublisherSiteHost)));
     }
 };
 

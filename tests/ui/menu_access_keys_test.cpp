@@ -23,6 +23,7 @@ private slots:
     {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QString>("keys");
+        // clang-format off
         QTest::newRow("design menu bar") << QStringList{"Nuevo", "Lenguaje/Language/Lingua/Sprache/Langue", "Ayuda", "Salir"}
                                          << "NLAS";
         QTest::newRow("language submenu")
@@ -35,6 +36,7 @@ private slots:
         QTest::newRow("case does not matter") << QStringList{"ab", "Ab", "AB"} << "ab-";
         QTest::newRow("digits count, signs do not") << QStringList{"...9 lives", "99"} << "9-";
         QTest::newRow("nothing left") << QStringList{"é", "", "x", "X"} << "--x-";
+        // clang-format on
     }
     void keysOfALevel()
     {
@@ -48,10 +50,12 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("first letter") << "Nuevo" << 0 << "&Nuevo";
         QTest::newRow("second letter") << "English" << 1 << "E&nglish";
         QTest::newRow("ampersand before the key") << "& more" << 2 << "&& &more";
         QTest::newRow("no key") << "R&D" << -1 << "R&&D";
+        // clang-format on
     }
     void menuTextMarksTheKeyAndShowsAmpersandsAsThemselves()
     {

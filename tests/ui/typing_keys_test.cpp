@@ -1,9 +1,10 @@
 // Keys held with Alt or Ctrl in the text fields: the editing shortcuts work,
 // every other chord types nothing. Both kinds of field, the single-line EditField
 // and the multi-line TextArea, start with "abc" and the caret at the end.
+#include <memory>
+
 #include <QKeySequence>
 #include <QTest>
-#include <memory>
 
 #include "ui/controls.h"
 #include "ui/text_area.h"
@@ -42,6 +43,7 @@ private slots:
             const char* name;
             const char* keys;
             const char* text;
+            // clang-format off
         } rows[] = {
             {"a plain letter types", "L", "abcl"},
             {"Alt+letter types nothing", "Alt+L", "abc"},
@@ -56,6 +58,7 @@ private slots:
             {"select all, copy, then paste at the end", "Ctrl+A, Ctrl+C, Ctrl+End, Ctrl+V", "abcabc"},
             {"undo brings a cut back", "Ctrl+A, Ctrl+X, Ctrl+Z", "abc"},
         };
+        // clang-format on
         for (const char* kind : {"edit", "memo"}) {
             for (const auto& row : rows)
                 QTest::addRow("%s: %s", kind, row.name)
