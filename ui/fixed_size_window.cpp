@@ -17,6 +17,12 @@
 #include "x11/frame_extents.h"
 #include "x11/window_manager_hints.h"
 
+namespace {
+
+constexpr Qt::WindowStates StretchingStates = Qt::WindowFullScreen | Qt::WindowMaximized;
+
+}  // namespace
+
 FixedSizeWindow::FixedSizeWindow(QSize clientSize, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -46,7 +52,8 @@ void FixedSizeWindow::SetMenuBar(QMenuBar* menuBar)
 
 void FixedSizeWindow::showEvent(QShowEvent* event)
 {
-    if (!marked_) {
+    // Only a window shown over the main window may leave the taskbar.
+    if (!marked_ && windowModality() != Qt::NonModal) {
         marked_ = true;
         MarkAsUtilityWindow(*this);
     }
@@ -59,6 +66,18 @@ void FixedSizeWindow::showEvent(QShowEvent* event)
         CentreOnScreen(published.value_or(FrameMargins()));
     }
     QWidget::showEvent(event);
+}
+
+void FixedSizeWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    // Qt records a new state only after this handler has run: the normal
+    // state asked for at once would be overwritten.
+    if (windowState() & StretchingStates)
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowState(windowState() & ~StretchingStates); }, Qt::QueuedConnection);
 }
 
 bool FixedSizeWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)

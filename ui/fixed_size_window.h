@@ -1,8 +1,11 @@
 #pragma once
 // FixedSizeWindow: what the three windows share. A top-level window whose client
-// area has a fixed size, with neither maximise nor fullscreen offered, that is
-// centred at its first showing and keeps its place after, and that can be shown modally without being a QDialog (Escape
-// and Enter must not close it). Controls are placed on Client() in client-area pixels.
+// area has a fixed size, that is never maximised and never stays fullscreen
+// (put so by the window manager, it returns to its size, frame and place), that
+// is centred at its first showing and keeps its place after, and that can be
+// shown modally without being a QDialog (Escape and Enter must not close it);
+// shown modally, it is offered neither maximise nor fullscreen. Controls are
+// placed on Client() in client-area pixels.
 #include <QMargins>
 #include <QWidget>
 
@@ -38,6 +41,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void closeEvent(QCloseEvent* event) override;
 

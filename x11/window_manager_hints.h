@@ -1,15 +1,17 @@
 #pragma once
-// What a window of fixed size tells the window manager, and how it learns that
-// its window was destroyed from outside (`xdotool windowclose`, a killer tool).
+// What a modal window of fixed size tells the window manager, and how a window
+// learns that it was destroyed from outside (`xdotool windowclose`, a killer tool).
 #include <QByteArray>
 
 class QWidget;
 
 // Before the window's first mapping: marks it a utility window. Openbox offers
-// fullscreen to every normal or dialog window whatever its size hints, and a
-// window of fixed size must not be stretched over the screen; to a utility
-// window it offers neither fullscreen nor, at a fixed size, maximise. Does
-// nothing on platforms other than X11.
+// fullscreen to every normal or dialog window whatever its size hints; to a
+// utility window it offers neither fullscreen nor, at a fixed size, maximise.
+// Desktops leave utility windows out of the taskbar and the window switchers,
+// so only a window shown over the main window may be one: the main window
+// stays normal and leaves fullscreen by itself. Does nothing on platforms
+// other than X11.
 void MarkAsUtilityWindow(QWidget& window);
 
 // Whether a native event (as QWidget::nativeEvent receives it) tells that the

@@ -4,12 +4,13 @@
 # later ones; at the scales 1, 1.5, 2 and 3 the text grows with the window and
 # the logo fills its box scaled like the window, pixel for pixel at scale 1; the
 # scaling settings a desktop may use at 144 dots per inch give what the scale
-# 1.5 gives. The window manager offers no maximise or fullscreen, and the main
-# window destroyed from outside ends the program as a log-off does. Set
-# KEEP_SHOTS=DIR to keep the pictures.
-# Usage: scale_and_placement.sh BRIXO SCREEN_MEASURE
+# 1.5 gives. The main window is a normal window that the window manager cannot
+# maximise and that leaves fullscreen at once; the help and about windows are
+# offered neither. The main window destroyed from outside ends the program as a
+# log-off does. Set KEEP_SHOTS=DIR to keep the pictures.
+# Usage: scale_and_placement.sh BRIXO SCREEN_MEASURE WINDOW_STATE_REQUEST
 set -euo pipefail
-brixo=$1 measure=$2
+brixo=$1 measure=$2 request=$3
 
 source "$(dirname "$0")/harness.sh"
 require_tools Xvfb openbox xdotool xprop xwininfo xwd xwdtopnm
@@ -209,17 +210,37 @@ for setting in "${settings[@]}"; do
   [ "$measured" = "$reference" ] || fail "$variables at Xft.dpi $dpi: $measured; at the scale 1.5: $reference"
 done
 
-echo "-- the window manager's moves: neither maximise nor fullscreen offered; windows destroyed from outside"
+echo "-- the window manager's moves: the main window stays a normal window and keeps its frame; no maximise or fullscreen offered for help and about; windows destroyed from outside"
 start_screen 1280x1024
 start_brixo_at 1
+# check_actions NAME WINDOW [FULLSCREEN-ALLOWED]: the window can be moved and
+# closed, never maximised; fullscreen only if the third argument says so.
 check_actions() {
   local actions
   actions=$(xprop -id "$2" _NET_WM_ALLOWED_ACTIONS)
   echo "   $1: ${actions#*= }"
   [[ "$actions" == *_NET_WM_ACTION_MOVE* && "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "$1 window: $actions"
-  [[ "$actions" != *FULLSCREEN* && "$actions" != *MAXIMIZE* ]] || fail "$1 window offers $actions"
+  [[ "$actions" != *MAXIMIZE* ]] || fail "$1 window offers $actions"
+  [ -n "${3:-}" ] || [[ "$actions" != *FULLSCREEN* ]] || fail "$1 window offers $actions"
 }
-check_actions main "$main"
+# A utility window would leave the taskbar and the window switchers.
+main_type=$(xprop -id "$main" _NET_WM_WINDOW_TYPE)
+[ "${main_type#*= }" = _NET_WM_WINDOW_TYPE_NORMAL ] || fail "main window: $main_type"
+# Openbox offers fullscreen to every normal window: the main window, put into
+# a state that stretches it, returns to its own size, frame and place.
+check_actions main "$main" fullscreen-allowed
+main_frame=$(frame_of "$main")
+for states in _NET_WM_STATE_FULLSCREEN "_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ"; do
+  # shellcheck disable=SC2086 # one word a state
+  "$request" "$main" $states || fail "could not request $states"
+  sleep 1
+  state=$(xprop -id "$main" _NET_WM_STATE)
+  state=${state#*= }
+  echo "   main, $states requested: a second later states ${state:-none}, frame $(frame_of "$main")"
+  [[ "$state" != *FULLSCREEN* && "$state" != *MAXIMIZED* ]] || fail "main window stays $state after $states"
+  [ "$(frame_of "$main")" = "$main_frame" ] || fail "main window's frame $(frame_of "$main") after $states, $main_frame before"
+done
+xdotool windowfocus --sync "$main"
 # A help or about window destroyed from outside ends its showing; it opens anew.
 for key in s a; do
   shown=$(open_from_help_menu "$key")

@@ -1,4 +1,4 @@
-// The shared window base: modal showing and placement.
+// The shared window base: modal showing, placement and the states it refuses.
 #include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
@@ -58,6 +58,31 @@ private slots:
         QTimer::singleShot(0, &form, [&] { form.SetModalResult(7); });
         QCOMPARE(form.ShowModal(), 7);
         QCOMPARE(form.pos(), place);
+    }
+
+    void stretchingStatesReturnToTheNormalStateInPlace_data()
+    {
+        QTest::addColumn<Qt::WindowStates>("asked");
+        QTest::addColumn<Qt::WindowStates>("kept");
+        // clang-format off
+        QTest::newRow("fullscreen") << Qt::WindowStates(Qt::WindowFullScreen) << Qt::WindowStates();
+        QTest::newRow("maximised") << Qt::WindowStates(Qt::WindowMaximized) << Qt::WindowStates();
+        QTest::newRow("minimised stays") << Qt::WindowStates(Qt::WindowMinimized)
+                                         << Qt::WindowStates(Qt::WindowMinimized);
+        // clang-format on
+    }
+    void stretchingStatesReturnToTheNormalStateInPlace()
+    {
+        QFETCH(const Qt::WindowStates, asked);
+        QFETCH(const Qt::WindowStates, kept);
+        FixedSizeWindow form(QSize(200, 100));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect frame = form.frameGeometry();
+        form.windowHandle()->setWindowStates(asked);
+        QTRY_COMPARE(form.windowState(), kept);
+        QTRY_COMPARE(form.windowHandle()->windowStates(), kept);
+        QCOMPARE(form.frameGeometry(), frame);
     }
 };
 
