@@ -2,9 +2,12 @@
 # Starts the built brixo under a virtual X server and drives it with real key
 # events; a 5 MB paste is timed by the process's processor time and resident
 # memory. A stand-in xdg-open first in PATH records each launch of the
-# publisher's address. Usage: brixo_under_xvfb.sh BRIXO CLIPBOARD_TEXT ADDRESS
+# publisher's address.
+# Usage: brixo_under_xvfb.sh BRIXO CLIPBOARD_TEXT ADDRESS [PROCESSOR_TIME_MS]
+# PROCESSOR_TIME_MS, the budget of a paste and of a Result after it, is 500 for
+# the program as it is shipped; a sanitized build is given more.
 set -euo pipefail
-brixo=$1 clipboard_text=$2 address=$3
+brixo=$1 clipboard_text=$2 address=$3 budget_ms=${4:-500}
 
 source "$(dirname "$0")/harness.sh"
 require_tools Xvfb xdotool
@@ -64,11 +67,11 @@ done < "$work/launches"
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$brixo_pid/stat"; }
 resident_kb() { awk '/^VmRSS:/ { print $2 }' "/proc/$brixo_pid/status"; }
 ticks_per_second=$(getconf CLK_TCK)
-# at_most_half_a_second WHAT SINCE: the processor time since the count SINCE.
-at_most_half_a_second() {
-  local used=$(($(cpu_ticks) - $2))
-  echo "   $1: $((used * 1000 / ticks_per_second)) ms of processor time"
-  [ $((used * 2)) -le "$ticks_per_second" ] || fail "$1 took $((used * 1000 / ticks_per_second)) ms of processor time"
+# within_budget WHAT SINCE: the processor time since the count SINCE.
+within_budget() {
+  local used_ms=$((($(cpu_ticks) - $2) * 1000 / ticks_per_second))
+  echo "   $1: $used_ms ms of processor time"
+  [ "$used_ms" -le "$budget_ms" ] || fail "$1 took $used_ms ms of processor time, more than $budget_ms ms"
 }
 
 echo "-- a 5 MB paste is cut at 32767 characters; the window answers and Result reports at once"
@@ -93,7 +96,7 @@ for target in field help about; do
     [ "${#pasted}" -ne 5242880 ] && break
   done
   kill "$owner"
-  at_most_half_a_second "$target: the paste" "$start_cpu"
+  within_budget "$target: the paste" "$start_cpu"
   length=$(printf '%s' "$pasted" | LC_ALL=C.UTF-8 wc -m)
   [ "$length" -eq 32767 ] && [[ "$pasted" == *99999 ]] || fail "$target holds $length characters after the paste"
   grown=$(($(resident_kb) - start_resident))
@@ -114,7 +117,7 @@ for target in field help about; do
     sleep 0.1
   done
   [ -n "$box" ] || fail "Result after the paste reported nothing"
-  at_most_half_a_second "Result after the paste, to its report" "$start_cpu"
+  within_budget "Result after the paste, to its report" "$start_cpu"
   xdotool key Return; sleep 0.3
   xdotool key alt+s                       # Salir
   finish
