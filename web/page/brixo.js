@@ -366,22 +366,41 @@ function onCreate(brixo) {
   document.documentElement.dataset.ready = "true";
 }
 
+// The number format's worker and the service worker, which stores the whole
+// site, start once the page is ready: on a slow phone their threads would
+// otherwise take the cores the page needs to start.
+function startBackgroundWork() {
+  startNumberFormat();
+  // From a local folder a browser refuses service workers. Offline use is a
+  // bonus: the page works without it, so a refusal is only logged.
+  if (location.protocol !== "file:" && "serviceWorker" in navigator)
+    watchForUpdates().catch((error) => console.warn("Brixo works online only:", error));
+}
+
 // The module loads after the page has painted; it is one file with the
-// WebAssembly inside, which also loads from a local folder.
-startNumberFormat();
+// WebAssembly inside, which also loads from a local folder. The page is set
+// up in a task of its own, not in the one that starts the module.
 const module = document.createElement("script");
 module.src = "brixo_web.js";
-module.addEventListener("load", () => createBrixo().then(onCreate, (error) => reportError(String(error))));
-module.addEventListener("error", () => reportError("brixo_web.js"));
+module.addEventListener("load", () => createBrixo().then(
+  (brixo) => setTimeout(() => {
+    onCreate(brixo);
+    setTimeout(startBackgroundWork);
+  }),
+  (error) => {
+    reportError(String(error));
+    startBackgroundWork();
+  }));
+module.addEventListener("error", () => {
+  reportError("brixo_web.js");
+  startBackgroundWork();
+});
 document.head.append(module);
 
-// From a local folder a browser refuses the manifest and service workers.
+// From a local folder a browser refuses the manifest.
 if (location.protocol !== "file:") {
   const manifest = document.createElement("link");
   manifest.rel = "manifest";
   manifest.href = "manifest.webmanifest";
   document.head.append(manifest);
-  // Offline use is a bonus: the page works without it, so a refusal is only logged.
-  if ("serviceWorker" in navigator)
-    watchForUpdates().catch((error) => console.warn("Brixo works online only:", error));
 }
