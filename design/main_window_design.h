@@ -223,11 +223,6 @@ inline constexpr std::array<MenuRow, MenuItemCount> MainMenu = {{
 }};
 // clang-format on
 
-constexpr const MenuRow& Row(MenuItem item)
-{
-    return MainMenu[static_cast<std::size_t>(item)];
-}
-
 // The three windows: client size, design title text (the host part is added
 // as every title has it) and the slot a language command writes their title to.
 enum class Window {
@@ -294,6 +289,6 @@ constexpr bool RowsInEnumOrder()
     }
     return true;
 }
-static_assert(RowsInEnumOrder(), "Row(x) indexes the tables by their enums");
+static_assert(RowsInEnumOrder(), "the tables list their rows in their enums' order");
 
 }  // namespace brixo::design
