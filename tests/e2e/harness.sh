@@ -56,9 +56,14 @@ brixo_environment=(env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH
   QT_QPA_PLATFORM=xcb LC_ALL=C)
 
 # start_xvfb WIDTHxHEIGHT: a new X server on a free display, made the DISPLAY.
+# -noreset: by default the server resets whenever its last client leaves, and a
+# client that connects during the reset is dropped ("Failed to open the
+# display"). A short-lived client (a readiness poll, a program that ended) would
+# otherwise race the next one to connect: the window manager, or brixo again.
+# Without resets the root window's properties (RESOURCE_MANAGER) also stay put.
 start_xvfb() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 "$1x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
