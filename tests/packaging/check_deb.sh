@@ -62,5 +62,6 @@ done
 grep -qx 'Files: usr/include/fast_float/\*' "$root/usr/share/doc/brixo/copyright" \
   || fail "the copyright file has no stanza for fast_float, compiled into the programs"
 
-"$(dirname "$0")/check_lintian.sh" "$deb" "$hardening"
+# A full test run lints the optimised package it ships instead of this one.
+[ "${BRIXO_LINTIAN:-}" = skip ] || "$(dirname "$0")/check_lintian.sh" "$deb" "$hardening"
 exec "$(dirname "$0")/check_installed_tree.sh" "$root" /usr "$version" "$expected_files" "$have_calc"
