@@ -46,11 +46,14 @@ case "${1:-all}" in
   *) echo "usage: $0 [build|all]" >&2; exit 2 ;;
 esac
 
+# One query for all of them: a query per package costs seconds on every test run.
+installed=" "
+while read -r package _ _ status; do
+  [ "$status" = installed ] && installed+="$package "
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for package in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
-    missing+=("$package")
-  fi
+  [[ "$installed" == *" $package "* ]] || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

@@ -16,7 +16,7 @@ stand_in() { printf '#!%s\n%s\n' "$(command -v bash)" "$2" > "$work/bin/$1"; chm
 stand_in id 'echo 1000'
 stand_in apt-get "echo \"\$*\" >> '$work/apt-get'"
 # Every package is installed but cmake and g++.
-stand_in dpkg-query 'case $3 in cmake|g++) exit 1 ;; *) echo "install ok installed" ;; esac'
+stand_in dpkg-query 'for package in "${@:3}"; do case $package in cmake|g++) ;; *) echo "$package install ok installed" ;; esac; done'
 
 # case name | sudo's stand-in ("" for none) | the reason given
 cases=(
