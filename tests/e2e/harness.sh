@@ -29,18 +29,26 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# picture_without_caret WINDOW OUTPUT.ppm: a focused text field's caret blinks
-# on and off every half second, so of three shots 0.35 s apart one misses it:
-# the lightest shot as a whole, where the caret draws no dark line.
+# picture_without_caret WINDOW OUTPUT.ppm: a focused text field's caret is
+# drawn for half a second and hidden for the next. Shots follow each other
+# until two differ, and the lighter is the one without the caret's dark line.
+# A fixed number of shots at a fixed spacing can fall in step with the blink:
+# with the spacing plus the time a shot takes near half a second, every shot
+# lands in a half where the caret is drawn. A window with no caret gives equal
+# shots; after five seconds of them any one will do.
 picture_without_caret() {
-  local shot sum lightest=-1
-  for shot in 1 2 3; do
-    xwd -silent -id "$1" | xwdtopnm 2>/dev/null > "$2.$shot"
-    sum=$(pamsumm -sum -brief "$2.$shot")
-    [ "$sum" -le "$lightest" ] || { lightest=$sum; cp "$2.$shot" "$2"; }
-    [ "$shot" = 3 ] || sleep 0.35
+  local start sum lightest=-1 darkest=-1
+  start=$(date +%s%N)
+  while :; do
+    xwd -silent -id "$1" | xwdtopnm 2>/dev/null > "$2.shot"
+    sum=$(pamsumm -sum -brief "$2.shot")
+    [ "$sum" -le "$lightest" ] || { lightest=$sum; cp "$2.shot" "$2"; }
+    [ "$darkest" -ge 0 ] && [ "$sum" -ge "$darkest" ] || darkest=$sum
+    [ "$lightest" -eq "$darkest" ] || break
+    [ $(($(date +%s%N) - start)) -lt 5000000000 ] || break
+    sleep 0.1
   done
-  rm -f "$2.1" "$2.2" "$2.3"
+  rm -f "$2.shot"
 }
 
 cat > "$work/xdg-open" <<STANDIN
