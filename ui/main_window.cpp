@@ -39,8 +39,14 @@ using ControlMember = std::variant<GroupBox* MainWindow::*, AutoSizeLabel* MainW
                                    PushButton* MainWindow::*>;
 // clang-format on
 
+}  // namespace
+
 // The member that holds each control of the design table.
-constexpr ControlMember MemberOf(Control control)
+struct MainWindowMembers {
+    static constexpr ControlMember Of(Control control);
+};
+
+constexpr ControlMember MainWindowMembers::Of(Control control)
 {
     switch (control) {
     case Control::TurnsPanel: return &MainWindow::turnsPanel;
@@ -69,6 +75,13 @@ constexpr ControlMember MemberOf(Control control)
     case Control::ExampleResultButton: return &MainWindow::exampleResultButton;
     }
     throw std::logic_error("a control without a member");
+}
+
+namespace {
+
+constexpr ControlMember MemberOf(Control control)
+{
+    return MainWindowMembers::Of(control);
 }
 
 constexpr bool EveryMemberHoldsItsRowsKind()

@@ -40,6 +40,19 @@ public:
     // ConnectWindows, or after they are gone).
     QObject* CaptionTarget(brixo::CaptionSlot slot) const;
 
+signals:
+    // The window has closed: the application ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The design table's controls are built into the members MainWindowMembers
+    // names; the tests reach controls and commands through MainWindowTestSeam.
+    friend struct MainWindowMembers;
+    friend struct MainWindowTestSeam;
+
     GroupBox* turnsPanel = nullptr;
     AutoSizeLabel* turnsLabel = nullptr;
     AutoSizeLabel* ratioLabel = nullptr;
@@ -87,14 +100,6 @@ public:
     void OnCreate();
     void OnClose();
 
-signals:
-    // The window has closed: the application ends.
-    void Closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     using Target = std::variant<QPointer<FixedSizeWindow>, QPointer<QAction>, QPointer<AutoSizeLabel>,
                                 QPointer<PushButton>, QPointer<GroupBox>>;
 

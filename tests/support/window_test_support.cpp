@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QTest>
+#include <QTimer>
 
 #include "app/application_title.h"
 #include "app/design_look.h"
@@ -34,4 +36,39 @@ void PrepareWindowTests()
     brixo::SetErrorBox(FailOnBox);
     brixo::SetApplicationTitle(QStringLiteral("Tool"));
     UseDesignLook(*qApp);
+}
+
+bool ShowModalAndInspect(FixedSizeWindow& window, const std::function<void()>& inspect)
+{
+    bool ran = false;
+    bool active = false;
+    // A timer of this call's own, so that a showing that ends before it fires
+    // leaves nothing behind to run later.
+    QTimer inspection;
+    inspection.setSingleShot(true);
+    QObject::connect(&inspection, &QTimer::timeout, &window, [&] {
+        ran = true;
+        active = QTest::qWaitForWindowActive(&window);
+        if (active)
+            inspect();
+        if (window.ModalResult() == 0)
+            window.close();
+    });
+    inspection.start(0);
+    bool outlived = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, &window, [&] {
+        outlived = true;
+        window.SetModalResult(-1);
+    });
+    watchdog.start(10000);
+    window.ShowModal();
+    if (!ran)
+        qWarning("the inspection of %s never ran", qPrintable(window.objectName()));
+    else if (!active)
+        qWarning("%s never became active", qPrintable(window.objectName()));
+    if (outlived)
+        qWarning("the modal showing of %s outlived its time", qPrintable(window.objectName()));
+    return ran && active && !outlived;
 }

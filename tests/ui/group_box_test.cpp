@@ -176,13 +176,14 @@ private slots:
     {
         CountingLauncher launcher;
         MainWindow main(launcher);
+        const MainWindowTestSeam seam(main);
         AboutWindow about;
-        for (GroupBox* box : {main.turnsPanel, main.examplePanel, about.aboutPanel}) {
+        for (GroupBox* box : {seam.turnsPanel, seam.examplePanel, about.aboutPanel}) {
             const QImage image = Drawn(box);
             QCOMPARE(QColor(image.pixel(100, 5)), QColor(kShadow));
             QCOMPARE(box->focusPolicy(), Qt::NoFocus);
         }
-        QCOMPARE(QColor(Drawn(main.examplePanel).pixel(100, 4)), QColor(kFace));
+        QCOMPARE(QColor(Drawn(seam.examplePanel).pixel(100, 4)), QColor(kFace));
         QCOMPARE(QColor(Drawn(about.aboutPanel).pixel(100, 4)), QColor(kHighlight));
     }
 };
