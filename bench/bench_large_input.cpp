@@ -25,6 +25,9 @@
 #include "ui/main_window.h"
 #include "ui/site_launcher.h"
 
+using brixo::MainWindow;
+using brixo::MainWindowTestSeam;
+
 namespace {
 
 struct NoLauncher final : brixo::SiteLauncher {

@@ -25,9 +25,10 @@
 #include "ui/text_area.h"
 #include "ui/utf8_text.h"
 
+namespace brixo {
+
 namespace {
 
-namespace design = brixo::design;
 using design::Control;
 using design::ControlKind;
 using design::ControlRow;
@@ -391,3 +392,5 @@ void MainWindow::OnClose()
 {
     OpenPublisherSite();
 }
+
+}  // namespace brixo

@@ -13,14 +13,14 @@
 #include "ui/controls.h"
 #include "ui/fixed_size_window.h"
 
-class AboutWindow;
-class HelpWindow;
 class QAction;
 class QMenuBar;
 
 namespace brixo {
+
+class AboutWindow;
+class HelpWindow;
 class SiteLauncher;
-}  // namespace brixo
 
 class MainWindow : public FixedSizeWindow {
     Q_OBJECT
@@ -111,3 +111,5 @@ private:
     QPointer<AboutWindow> aboutWindow_;
     std::array<Target, brixo::CaptionSlotCount> captionTargets_{};
 };
+
+}  // namespace brixo

@@ -19,6 +19,8 @@
 #include "ui/handler_failures.h"
 #include "ui/main_window.h"
 
+using namespace brixo;
+
 namespace {
 struct WindowThatCannotBeBuilt : QWidget {
     WindowThatCannotBeBuilt() { throw brixo::EInvalidOp(); }

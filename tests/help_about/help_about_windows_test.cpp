@@ -20,6 +20,8 @@
 #include "ui/jpeg_decoder.h"
 #include "ui/text_area.h"
 
+using namespace brixo;
+
 namespace {
 
 enum class Shown {

@@ -9,6 +9,8 @@
 #include "resources/embedded.h"
 #include "ui/jpeg_decoder.h"
 
+using namespace brixo;
+
 namespace {
 
 QByteArray Embedded(std::span<const unsigned char> bytes)

@@ -21,6 +21,8 @@
 #include "ui/controls.h"
 #include "ui/menu_captions.h"
 
+using namespace brixo;
+
 namespace {
 
 // The captions as designed, slips of spelling included: the literal texts are
@@ -235,11 +237,11 @@ private slots:
              {static_cast<QWidget*>(&w.main), static_cast<QWidget*>(&w.help), static_cast<QWidget*>(&w.about)})
             connect(window, &QWidget::windowTitleChanged, this, record(window));
         for (AutoSizeLabel* label : w.main.findChildren<AutoSizeLabel*>())
-            connect(label, &AutoSizeLabel::captionChanged, this, record(label));
+            connect(label, &AutoSizeLabel::CaptionChanged, this, record(label));
         for (PushButton* button : w.main.findChildren<PushButton*>())
-            connect(button, &PushButton::captionChanged, this, record(button));
+            connect(button, &PushButton::CaptionChanged, this, record(button));
         for (GroupBox* box : w.main.findChildren<GroupBox*>())
-            connect(box, &GroupBox::captionChanged, this, record(box));
+            connect(box, &GroupBox::CaptionChanged, this, record(box));
         // An item's text also changes when another item of its level takes its access key.
         for (QAction* item : w.main.findChildren<QAction*>())
             connect(item, &QAction::changed, this, [&written, item, shown = MenuCaption(item)]() mutable {

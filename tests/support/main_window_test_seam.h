@@ -6,6 +6,8 @@
 
 #include "ui/main_window.h"
 
+namespace brixo {
+
 struct MainWindowTestSeam {
     explicit MainWindowTestSeam(const MainWindow& window)
         : turnsPanel(window.turnsPanel),
@@ -60,3 +62,5 @@ struct MainWindowTestSeam {
     QAction* aboutCommand;
     QAction* exitCommand;
 };
+
+}  // namespace brixo

@@ -12,6 +12,8 @@
 #include "app/report_error.h"
 #include "ui/handler_failures.h"
 
+namespace brixo {
+
 namespace {
 void FailOnBox(const QString& caption, const QString& text)
 {
@@ -72,3 +74,5 @@ bool ShowModalAndInspect(FixedSizeWindow& window, const std::function<void()>& i
         qWarning("the modal showing of %s outlived its time", qPrintable(window.objectName()));
     return ran && active && !outlived;
 }
+
+}  // namespace brixo

@@ -14,6 +14,8 @@
 #include "ui/main_window.h"
 #include "ui/site_launcher.h"
 
+namespace brixo {
+
 struct CountingLauncher final : brixo::SiteLauncher {
     QList<QUrl> opened;
     void Open(const QUrl& address) override { opened.append(address); }
@@ -63,3 +65,5 @@ public:
 // Makes ReportError the windows' failure reporter, as start-up does, installs
 // the failing box, the title "Tool" and the design look; call in initTestCase.
 void PrepareWindowTests();
+
+}  // namespace brixo

@@ -10,6 +10,8 @@
 #include "tests/support/window_test_support.h"
 #include "ui/fixed_size_window.h"
 
+using namespace brixo;
+
 class FixedSizeWindowTest : public QObject {
     Q_OBJECT
 private slots:

@@ -25,6 +25,8 @@
 #include "ui/picture.h"
 #include "ui/text_area.h"
 
+using namespace brixo;
+
 namespace {
 QString Utf8(std::string_view text)
 {

@@ -8,6 +8,8 @@
 #include "tests/support/window_test_support.h"
 #include "ui/controls.h"
 
+using namespace brixo;
+
 class ScaledLayoutTest : public QObject {
     Q_OBJECT
 private slots:
