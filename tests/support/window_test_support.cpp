@@ -66,12 +66,13 @@ bool ShowModalAndInspect(FixedSizeWindow& window, const std::function<void()>& i
     });
     watchdog.start(10000);
     window.ShowModal();
+    const QString name = window.objectName().isEmpty() ? QStringLiteral("the window") : window.objectName();
     if (!ran)
-        qWarning("the inspection of %s never ran", qPrintable(window.objectName()));
+        qWarning("the inspection of %s never ran", qPrintable(name));
     else if (!active)
-        qWarning("%s never became active", qPrintable(window.objectName()));
+        qWarning("%s never became active", qPrintable(name));
     if (outlived)
-        qWarning("the modal showing of %s outlived its time", qPrintable(window.objectName()));
+        qWarning("the modal showing of %s outlived its time", qPrintable(name));
     return ran && active && !outlived;
 }
 
