@@ -17,11 +17,8 @@ template <class Window, class... Arguments>
     const void* where = __builtin_extract_return_addr(__builtin_return_address(0));
     try {
         window = std::make_unique<Window>(std::forward<Arguments>(arguments)...);
-    } catch (const Exception& failure) {
-        ReportApplicationError(failure.ClassName(), failure.Message(), where);
-        return false;
     } catch (const std::exception& failure) {
-        ReportApplicationError("Exception", failure.what(), where);
+        ReportApplicationError(ClassNameOf(failure), failure.what(), where);
         return false;
     } catch (...) {
         ReportApplicationError("Exception", "Unknown exception", where);

@@ -9,15 +9,17 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+namespace brixo {
+
 namespace {
-constexpr const char* kDesignFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
+constexpr const char* DesignFontFile = "/usr/share/wine/fonts/ms_sans_serif.ttf";
 // Scalable, from the same package as the design font, and close to it in shape.
-constexpr const char* kScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
-constexpr int kDesignPixelSize = 11;
+constexpr const char* ScalableFontFile = "/usr/share/wine/fonts/tahoma.ttf";
+constexpr int DesignPixelSize = 11;
 // The design face's capitals stand 9 pixels high.
-constexpr qreal kDesignCapHeight = 9;
+constexpr qreal DesignCapHeight = 9;
 // Text whose width in the design face a scalable face is narrowed to.
-constexpr const char* kWidthSample =
+constexpr const char* WidthSample =
     "Vueltas de manivela ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789";
 
 QString RegisteredFamily(const char* file)
@@ -36,7 +38,7 @@ qreal ScreenScale()
 QFont BitmapDesignFont(const QString& family)
 {
     QFont design(family);
-    design.setPixelSize(kDesignPixelSize);
+    design.setPixelSize(DesignPixelSize);
     design.setStyleStrategy(QFont::NoAntialias);
     return design;
 }
@@ -48,19 +50,19 @@ QFont BitmapDesignFont(const QString& family)
 // take the room they were designed for.
 QFont ScalableFont(const QString& designFamily)
 {
-    const QString family = RegisteredFamily(kScalableFontFile);
+    const QString family = RegisteredFamily(ScalableFontFile);
     if (family.isEmpty())
         std::fprintf(stderr, "brixo: %s not found (Debian package fonts-wine); using the system sans-serif font\n",
-                     kScalableFontFile);
+                     ScalableFontFile);
     QFont font(family.isEmpty() ? QStringLiteral("Sans Serif") : family);
     font.setStyleHint(QFont::SansSerif);
-    constexpr int kMeasuringSize = 100;
-    font.setPixelSize(kMeasuringSize);
-    const qreal capHeight = QFontMetricsF(font).capHeight() / kMeasuringSize;
-    const qreal pixelSize = capHeight > 0 ? kDesignCapHeight / capHeight : kDesignPixelSize;
+    constexpr int MeasuringSize = 100;
+    font.setPixelSize(MeasuringSize);
+    const qreal capHeight = QFontMetricsF(font).capHeight() / MeasuringSize;
+    const qreal pixelSize = capHeight > 0 ? DesignCapHeight / capHeight : DesignPixelSize;
     font.setPointSizeF(pixelSize * 72 / 96);
     if (!designFamily.isEmpty()) {
-        const QString sample = QString::fromLatin1(kWidthSample);
+        const QString sample = QString::fromLatin1(WidthSample);
         const qreal designWidth = QFontMetricsF(BitmapDesignFont(designFamily)).horizontalAdvance(sample);
         const qreal width = QFontMetricsF(font).horizontalAdvance(sample);
         if (designWidth > 0 && width > designWidth)
@@ -73,14 +75,14 @@ QFont ScalableFont(const QString& designFamily)
 QFont DesignFont()
 {
     static const QFont font = [] {
-        const QString family = RegisteredFamily(kDesignFontFile);
+        const QString family = RegisteredFamily(DesignFontFile);
         if (ScreenScale() != 1.0)
             return ScalableFont(family);
         if (family.isEmpty()) {
             std::fprintf(stderr,
                          "brixo: %s not found (Debian package fonts-wine); "
                          "using the nearest sans-serif font\n",
-                         kDesignFontFile);
+                         DesignFontFile);
             QFont fallback(QStringLiteral("Sans Serif"));
             fallback.setStyleHint(QFont::SansSerif);
             fallback.setPointSize(8);
@@ -112,3 +114,5 @@ void UseDesignLook(QApplication& application)
     application.setPalette(DesignPalette());
     application.setFont(DesignFont());
 }
+
+}  // namespace brixo

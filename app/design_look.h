@@ -7,6 +7,8 @@
 class QApplication;
 class QPalette;
 
+namespace brixo {
+
 // Registers the design font (once) and returns it; if the font file is missing
 // it falls back to the nearest sans-serif at 8 points and says so on stderr. At
 // a device pixel ratio other than 1 it returns Tahoma (from the same package),
@@ -18,3 +20,5 @@ QPalette DesignPalette();
 
 // Sets the style, the palette and the design font on the application.
 void UseDesignLook(QApplication& application);
+
+}  // namespace brixo

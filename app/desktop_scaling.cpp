@@ -11,7 +11,7 @@ struct Setting {
 };
 
 // clang-format off
-constexpr Setting kOneScale[] = {
+constexpr Setting OneScale[] = {
     // The windows scale by the dots per inch,
     {"QT_ENABLE_HIGHDPI_SCALING", std::nullopt},
     // unrounded,
@@ -24,7 +24,7 @@ constexpr Setting kOneScale[] = {
 
 DesktopScaling::DesktopScaling()
 {
-    for (const Setting& setting : kOneScale) {
+    for (const Setting& setting : OneScale) {
         saved_.push_back({setting.variable, qEnvironmentVariableIsSet(setting.variable)
                                                 ? std::optional(qgetenv(setting.variable))
                                                 : std::nullopt});

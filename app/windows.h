@@ -5,12 +5,11 @@
 // of their handlers.
 #include <memory>
 
+namespace brixo {
+
 class AboutWindow;
 class HelpWindow;
 class MainWindow;
-
-namespace brixo {
-
 class SiteLauncher;
 
 class Windows {

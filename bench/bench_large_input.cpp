@@ -19,10 +19,14 @@
 #include "app/report_error.h"
 #include "app/windows.h"
 #include "bench/offscreen_benchmarks.h"
+#include "tests/support/main_window_test_seam.h"
 #include "ui/controls.h"
 #include "ui/handler_failures.h"
 #include "ui/main_window.h"
 #include "ui/site_launcher.h"
+
+using brixo::MainWindow;
+using brixo::MainWindowTestSeam;
 
 namespace {
 
@@ -47,18 +51,19 @@ void ResultAfterLargePaste(benchmark::State& state, char content)
     if (!windows.Create(launcher))
         std::abort();
     MainWindow& window = windows.Main();
+    const MainWindowTestSeam seam(window);
     window.show();
     window.activateWindow();
-    window.turnsField->setFocus();
+    seam.turnsField->setFocus();
     QApplication::clipboard()->setText(QString(5 * 1024 * 1024, QLatin1Char(content)));
-    window.turnsField->selectAll();
-    window.turnsField->paste();
+    seam.turnsField->selectAll();
+    seam.turnsField->paste();
     QApplication::processEvents();
-    window.resultButton->setFocus(Qt::MouseFocusReason);
+    seam.resultButton->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     for (auto _ : state) {
         AcceptTheErrorBoxOnceShown();
-        window.resultButton->click();
+        seam.resultButton->click();
         QApplication::processEvents();
     }
 }

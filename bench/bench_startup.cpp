@@ -22,6 +22,10 @@
 
 namespace {
 
+using brixo::AboutWindow;
+using brixo::HelpWindow;
+using brixo::MainWindow;
+
 struct CountingLauncher final : brixo::SiteLauncher {
     int launches = 0;
     void Open(const QUrl&) override { ++launches; }

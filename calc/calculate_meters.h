@@ -11,17 +11,20 @@ namespace brixo {
 
 class NumberReader;
 
+// The metres a cast sends out, as the four-place decimal the arithmetic works in.
+using Metres = Currency;
+
 // diameter × 3.14, × ratio, × turns, ÷ 100, each step rounded to a whole count
 // of ten-thousandths: the metres, or the failure of the first step that fails,
 // the conversion failure (a text is not a number) or the range failure (a step
 // leaves the Currency range). Texts are converted in the order diameter, ratio,
 // turns.
-Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio, std::string_view diameter,
-                                     const NumberFormat& format);
+Outcome<Metres> TryCalculateMeters(std::string_view turns, std::string_view ratio, std::string_view diameter,
+                                   const NumberFormat& format);
 
 // The same, reading the texts with a reader made once for many calculations.
-Outcome<Currency> TryCalculateMeters(std::string_view turns, std::string_view ratio, std::string_view diameter,
-                                     const NumberReader& reader);
+Outcome<Metres> TryCalculateMeters(std::string_view turns, std::string_view ratio, std::string_view diameter,
+                                   const NumberReader& reader);
 
 #if defined(__cpp_exceptions)
 // The same calculation, returning the result text under `format` and throwing

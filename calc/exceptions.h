@@ -1,17 +1,18 @@
 #pragma once
 // The two failures of the arithmetic. Each carries a fixed message that names
 // neither operand nor operation; ClassName() is the failure's kind as an error
-// report shows it.
+// report shows it. They are standard exceptions, so that one catch serves.
+#include <exception>
 #include <string>
 
 #include "calc/failure.h"
 
 namespace brixo {
 
-class Exception {
+class Exception : public std::exception {
 public:
     explicit Exception(std::string message) : message_(std::move(message)) {}
-    virtual ~Exception() = default;
+    const char* what() const noexcept override { return message_.c_str(); }
     const std::string& Message() const noexcept { return message_; }
     virtual const char* ClassName() const noexcept { return "Exception"; }
 
@@ -44,5 +45,12 @@ public:
     EInvalidOp() : EMathError(std::string(RangeFailureMessage)) {}
     const char* ClassName() const noexcept override { return "EInvalidOp"; }
 };
+
+// The kind an error report names: a failure's own, "Exception" for any other.
+inline const char* ClassNameOf(const std::exception& failure) noexcept
+{
+    const auto* ours = dynamic_cast<const Exception*>(&failure);
+    return ours ? ours->ClassName() : "Exception";
+}
 
 }  // namespace brixo

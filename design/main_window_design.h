@@ -76,7 +76,7 @@ enum class Control {
     ExampleBottomBlank,
     ExampleResultButton,
 };
-inline constexpr std::size_t ControlCount = 24;
+inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::ExampleResultButton) + 1;
 
 inline constexpr int NoTabStop = -1;
 

@@ -10,11 +10,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    JpegPixels pixels;
-    if (!DecodeJpegPixels(std::span(data, size), &pixels))
+    brixo::JpegPixels pixels;
+    if (!brixo::DecodeJpegPixels(std::span(data, size), &pixels))
         return 0;
     const unsigned long area = static_cast<unsigned long>(pixels.width) * static_cast<unsigned long>(pixels.height);
-    if (pixels.width <= 0 || pixels.height <= 0 || area > kMaxJpegPixels || pixels.stride < pixels.width * 3 ||
+    if (pixels.width <= 0 || pixels.height <= 0 || area > brixo::MaxJpegPixels || pixels.stride < pixels.width * 3 ||
         pixels.stride % 4 != 0)
         __builtin_trap();
     // Every row is readable up to its last pixel (ASan checks each read).

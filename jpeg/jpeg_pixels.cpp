@@ -6,6 +6,8 @@
 
 #include <jpeglib.h>
 
+namespace brixo {
+
 namespace {
 
 struct ErrorManager {
@@ -24,13 +26,13 @@ extern "C" void DiscardMessage(j_common_ptr)
 
 extern "C" void RefuseEndlessScans(j_common_ptr info)
 {
-    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > kMaxJpegScans)
+    if (info->is_decompressor && reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxJpegScans)
         ReturnToDecoder(info);
 }
 
 bool TooLarge(const jpeg_decompress_struct& info)
 {
-    return static_cast<unsigned long long>(info.image_width) * info.image_height > kMaxJpegPixels;
+    return static_cast<unsigned long long>(info.image_width) * info.image_height > MaxJpegPixels;
 }
 
 // Only plain data lives in this frame: longjmp may leave it from inside libjpeg,
@@ -51,7 +53,7 @@ bool DecodePixels(const unsigned char* data, unsigned long size, JpegPixels* out
         return false;
     }
     jpeg_create_decompress(&info);
-    info.mem->max_memory_to_use = kMaxJpegWorkingMemory;
+    info.mem->max_memory_to_use = MaxJpegWorkingMemory;
     progress.progress_monitor = RefuseEndlessScans;
     info.progress = &progress;
     jpeg_mem_src(&info, data, size);
@@ -100,3 +102,5 @@ bool DecodeJpegPixels(std::span<const unsigned char> jpeg, JpegPixels* out)
 {
     return !jpeg.empty() && DecodePixels(jpeg.data(), jpeg.size(), out);
 }
+
+}  // namespace brixo

@@ -5,13 +5,15 @@
 // defaults). It builds without Qt so the fuzzer can drive it alone.
 #include <span>
 
+namespace brixo {
+
 // Larger pictures are refused from their header, before libjpeg allocates
 // anything for them: the program only draws its 311 × 161 logo.
-inline constexpr unsigned long kMaxJpegPixels = 2048UL * 2048UL;
+inline constexpr unsigned long MaxJpegPixels = 2048UL * 2048UL;
 // A progressive file may repeat scans without end; real ones have about ten.
-inline constexpr int kMaxJpegScans = 100;
+inline constexpr int MaxJpegScans = 100;
 // libjpeg's own working memory; it has no backing store, so more is an error.
-inline constexpr long kMaxJpegWorkingMemory = 64L * 1024 * 1024;
+inline constexpr long MaxJpegWorkingMemory = 64L * 1024 * 1024;
 
 struct JpegPixels {
     unsigned char* rows = nullptr;  // malloc'ed, stride bytes per row; the caller frees it
@@ -24,3 +26,5 @@ struct JpegPixels {
 // fatal error, any warning (a truncated file, corrupt entropy data), a picture
 // over the limits or one that is not three-component counts as damage.
 bool DecodeJpegPixels(std::span<const unsigned char> jpeg, JpegPixels* out);
+
+}  // namespace brixo

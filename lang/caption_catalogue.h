@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "lang/caption_set.h"
@@ -17,7 +18,7 @@ enum class Language {
     Deutsch,
     Valencia
 };
-inline constexpr std::size_t LanguageCount = 7;
+inline constexpr std::size_t LanguageCount = static_cast<std::size_t>(Language::Valencia) + 1;
 
 extern const std::array<CaptionSet, LanguageCount> CaptionCatalogue;
 
@@ -25,6 +26,7 @@ extern const std::array<CaptionSet, LanguageCount> CaptionCatalogue;
 inline std::string_view LanguageTag(Language language)
 {
     constexpr std::string_view tags[] = {"es", "en", "it", "pt", "fr", "de", "ca"};
+    static_assert(std::size(tags) == LanguageCount, "a tag for every language");
     return tags[static_cast<std::size_t>(language)];
 }
 

@@ -48,7 +48,7 @@ enum class CaptionSlot {
     ExampleResultButton,
     ExampleMetresLabel,
 };
-inline constexpr std::size_t CaptionSlotCount = 20;
+inline constexpr std::size_t CaptionSlotCount = static_cast<std::size_t>(CaptionSlot::ExampleMetresLabel) + 1;
 
 // The design name of the window, menu item or control a slot writes to
 // ("Form1", "Nuevo1", "Label2"...): the key of the write.

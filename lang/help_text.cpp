@@ -23,7 +23,7 @@ struct Section {
     Separator after;
 };
 
-constexpr std::array<Section, 6> kSections{{
+constexpr std::array<Section, 6> Sections{{
     {"ESPAÑOL\n"
      "\n"
      "Bienvenidos a la ayuda del programa BRIXO\n"
@@ -197,7 +197,7 @@ std::string HelpText()
     const std::string mail = "info@" + std::string(PublisherSiteHost);
     const std::string host = Upper(PublisherSiteHost);
     std::string text;
-    for (const Section& section : kSections) {
+    for (const Section& section : Sections) {
         text += section.text;
         if (section.after.hyphens > 0) {
             text.append(section.after.blanks, ' ').append(section.after.hyphens, '-');

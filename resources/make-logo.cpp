@@ -16,26 +16,26 @@
 
 namespace {
 
-constexpr int kWidth = 311;
-constexpr int kHeight = 161;
-constexpr int kQuality = 90;
-constexpr double kPi = 3.14159265358979;
+constexpr int LogoWidth = 311;
+constexpr int LogoHeight = 161;
+constexpr int JpegQuality = 90;
+constexpr double Pi = 3.14159265358979;
 
 void DrawSkyAndSea(QPainter& painter)
 {
     QLinearGradient sky(0, 0, 0, 120);
     sky.setColorAt(0, QColor(0xfd, 0xfe, 0xff));
     sky.setColorAt(1, QColor(0xd4, 0xe8, 0xf7));
-    painter.fillRect(0, 0, kWidth, 120, sky);
+    painter.fillRect(0, 0, LogoWidth, 120, sky);
 
     const QColor waves[] = {QColor(0x5d, 0xa9, 0xdc), QColor(0x2f, 0x7f, 0xc0), QColor(0x1b, 0x55, 0x8e)};
     for (int band = 0; band < 3; ++band) {
         const double top = 116 + band * 14;
         QPainterPath path(QPointF(0, top));
-        for (int x = 0; x <= kWidth + 3; x += 3)
-            path.lineTo(x, top + 3 * std::sin((x + band * 23) * 2 * kPi / 48));
-        path.lineTo(kWidth + 3, kHeight);
-        path.lineTo(0, kHeight);
+        for (int x = 0; x <= LogoWidth + 3; x += 3)
+            path.lineTo(x, top + 3 * std::sin((x + band * 23) * 2 * Pi / 48));
+        path.lineTo(LogoWidth + 3, LogoHeight);
+        path.lineTo(0, LogoHeight);
         path.closeSubpath();
         painter.fillPath(path, waves[band]);
     }
@@ -60,7 +60,7 @@ void DrawReel(QPainter& painter, QPointF centre)
 
     painter.setPen(QPen(QColor(0x3a, 0x3f, 0x46), 4, Qt::SolidLine, Qt::RoundCap));
     for (int spoke = 0; spoke < 3; ++spoke) {
-        const double angle = spoke * 2 * kPi / 3 + 0.3;
+        const double angle = spoke * 2 * Pi / 3 + 0.3;
         painter.drawLine(centre, centre + QPointF(25 * std::cos(angle), 25 * std::sin(angle)));
     }
     painter.setBrush(QColor(0x3a, 0x3f, 0x46));
@@ -133,7 +133,7 @@ void DrawName(QPainter& painter)
 
 QImage DrawLogo()
 {
-    QImage picture(kWidth, kHeight, QImage::Format_RGB888);
+    QImage picture(LogoWidth, LogoHeight, QImage::Format_RGB888);
     picture.fill(Qt::white);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -156,13 +156,13 @@ bool WriteJpeg(const QImage& picture, const char* path)
     info.err = jpeg_std_error(&error);
     jpeg_create_compress(&info);
     jpeg_stdio_dest(&info, file);
-    info.image_width = kWidth;
-    info.image_height = kHeight;
+    info.image_width = LogoWidth;
+    info.image_height = LogoHeight;
     info.input_components = 3;
     info.in_color_space = JCS_RGB;
     // The defaults give YCbCr with 2 × 2 chroma, JFIF 1.01 and baseline Huffman tables.
     jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, kQuality, TRUE);
+    jpeg_set_quality(&info, JpegQuality, TRUE);
     info.density_unit = 1;
     info.X_density = 96;
     info.Y_density = 96;

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979;
+constexpr double Pi = 3.14159265358979;
 
-constexpr int kDesignSize = 48;
+constexpr int DesignSize = 48;
 
 QImage DrawIcon(int size)
 {
@@ -22,7 +22,7 @@ QImage DrawIcon(int size)
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(double(size) / kDesignSize, double(size) / kDesignSize);
+    painter.scale(double(size) / DesignSize, double(size) / DesignSize);
     const QPointF centre(22, 22);
 
     QRadialGradient metal(centre - QPointF(6, 7), 26);
@@ -40,7 +40,7 @@ QImage DrawIcon(int size)
 
     painter.setPen(QPen(QColor(0x33, 0x38, 0x3f), 2.5, Qt::SolidLine, Qt::RoundCap));
     for (int spoke = 0; spoke < 3; ++spoke) {
-        const double angle = spoke * 2 * kPi / 3 + 0.3;
+        const double angle = spoke * 2 * Pi / 3 + 0.3;
         painter.drawLine(centre, centre + QPointF(12 * std::cos(angle), 12 * std::sin(angle)));
     }
 
@@ -59,7 +59,7 @@ QImage DrawIcon(int size)
 
 int main(int argc, char** argv)
 {
-    const int size = argc == 3 ? std::atoi(argv[2]) : kDesignSize;
+    const int size = argc == 3 ? std::atoi(argv[2]) : DesignSize;
     if (argc < 2 || argc > 3 || size < 16 || size > 1024) {
         std::fprintf(stderr, "usage: make-window-icon OUTPUT.png [SIZE, 16 to 1024]\n");
         return 2;

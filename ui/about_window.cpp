@@ -9,6 +9,8 @@
 #include "ui/picture.h"
 #include "ui/text_area.h"
 
+namespace brixo {
+
 namespace {
 
 constexpr QRect kPanel{0, 0, 329, 289};
@@ -59,3 +61,5 @@ AboutWindow::AboutWindow(QWidget* parent)
     logo->setAccessibleDescription(QString::fromStdString(brixo::CreditLines().front()).trimmed());
     creditsText->setFocus();
 }
+
+}  // namespace brixo

@@ -2,6 +2,8 @@
 // The about window: the publisher's logo and the credits in one group box.
 #include "ui/fixed_size_window.h"
 
+namespace brixo {
+
 class GroupBox;
 class TextArea;
 class Picture;
@@ -15,3 +17,5 @@ public:
     Picture* logo;
     TextArea* creditsText;
 };
+
+}  // namespace brixo

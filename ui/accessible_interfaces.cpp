@@ -6,6 +6,8 @@
 #include "ui/main_window.h"
 #include "ui/picture.h"
 
+namespace brixo {
+
 namespace {
 
 using Relations = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
@@ -63,3 +65,5 @@ void UseAccessibleInterfaces()
 {
     QAccessible::installFactory(Interface);
 }
+
+}  // namespace brixo

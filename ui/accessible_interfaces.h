@@ -1,4 +1,7 @@
 #pragma once
+
+namespace brixo {
+
 // What assistive technology reads of the windows where Qt's own reading is not
 // what a user should hear: the main window is a frame and the other windows
 // are dialogs, where Qt announces any top-level widget as a filler; a label
@@ -8,3 +11,5 @@
 
 // Installs the reading for the widgets assistive technology asks about after.
 void UseAccessibleInterfaces();
+
+}  // namespace brixo

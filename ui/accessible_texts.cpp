@@ -5,6 +5,8 @@
 
 #include "ui/menu_captions.h"
 
+namespace brixo {
+
 void PutAccessibleText(QWidget* field, AccessibleText text, const QString& caption)
 {
     if (text == AccessibleText::Name)
@@ -19,3 +21,5 @@ void LendCaption(QAction* item, QWidget* field, AccessibleText text)
     QObject::connect(item, &QAction::changed, field,
                      [item, field, text] { PutAccessibleText(field, text, MenuCaption(item)); });
 }
+
+}  // namespace brixo

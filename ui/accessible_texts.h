@@ -8,6 +8,8 @@
 class QAction;
 class QWidget;
 
+namespace brixo {
+
 enum class AccessibleText {
     Name,
     Description
@@ -16,14 +18,16 @@ enum class AccessibleText {
 void PutAccessibleText(QWidget* field, AccessibleText text, const QString& caption);
 
 // The caption of a control with an observable caption (Caption() and
-// captionChanged), now and after every change.
+// CaptionChanged), now and after every change.
 template <class Control>
 void LendCaption(Control* control, QWidget* field, AccessibleText text)
 {
     PutAccessibleText(field, text, control->Caption());
-    QObject::connect(control, &Control::captionChanged, field,
+    QObject::connect(control, &Control::CaptionChanged, field,
                      [field, text](const QString& caption) { PutAccessibleText(field, text, caption); });
 }
 
 // The menu item's caption, now and after every SetMenuCaption.
 void LendCaption(QAction* item, QWidget* field, AccessibleText text);
+
+}  // namespace brixo

@@ -10,8 +10,10 @@
 
 #include "ui/typing_keys.h"
 
+namespace brixo {
+
 namespace {
-constexpr int kGroupCaptionLeft = 8;
+constexpr int GroupCaptionLeft = 8;
 
 struct FieldEnd {
     QKeySequence::StandardKey key;
@@ -20,7 +22,7 @@ struct FieldEnd {
 };
 
 // clang-format off
-constexpr FieldEnd kFieldEnds[] = {
+constexpr FieldEnd FieldEnds[] = {
     {QKeySequence::MoveToStartOfDocument, true, false},
     {QKeySequence::SelectStartOfDocument, true, true},
     {QKeySequence::MoveToEndOfDocument, false, false},
@@ -51,7 +53,7 @@ void AutoSizeLabel::SetCaption(const QString& caption)
 {
     setText(caption);
     AutoSize();
-    emit captionChanged(caption);
+    emit CaptionChanged(caption);
 }
 
 QList<QWidget*> AutoSizeLabel::Labels() const
@@ -146,7 +148,7 @@ void EditField::keyPressEvent(QKeyEvent* event)
     }
     // Qt's line edit leaves Ctrl+Home and Ctrl+End (with or without Shift)
     // alone; in a field of one line they go to its start and its end.
-    for (const FieldEnd& fieldEnd : kFieldEnds) {
+    for (const FieldEnd& fieldEnd : FieldEnds) {
         if (event->matches(fieldEnd.key)) {
             fieldEnd.start ? home(fieldEnd.select) : end(fieldEnd.select);
             return;
@@ -168,7 +170,7 @@ QString PushButton::Caption() const
 void PushButton::SetCaption(const QString& caption)
 {
     setText(WithoutMnemonic(caption));
-    emit captionChanged(caption);
+    emit CaptionChanged(caption);
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event)
@@ -194,7 +196,7 @@ QString GroupBox::Caption() const
 void GroupBox::SetCaption(const QString& caption)
 {
     setTitle(WithoutMnemonic(caption));
-    emit captionChanged(caption);
+    emit CaptionChanged(caption);
 }
 
 void GroupBox::paintEvent(QPaintEvent* /*event*/)
@@ -214,7 +216,7 @@ void GroupBox::paintEvent(QPaintEvent* /*event*/)
     const QString caption = Caption();
     if (caption.isEmpty())
         return;
-    const QRect captionRect(kGroupCaptionLeft, 0, metrics.horizontalAdvance(caption), lineHeight);
+    const QRect captionRect(GroupCaptionLeft, 0, metrics.horizontalAdvance(caption), lineHeight);
     // The design face puts its letter spacing in front of the glyphs, so the
     // last letter would touch the frame line without a pixel of room each side.
     painter.fillRect(captionRect.adjusted(-1, 0, 1, 0), palette().brush(backgroundRole()));
@@ -232,3 +234,5 @@ QString ControlCaption(const QWidget* control)
         return group->Caption();
     return {};
 }
+
+}  // namespace brixo

@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace brixo {
+
 // One line of left-aligned text that sizes itself to its text and keeps its
 // left edge; an empty label measures as one blank.
 class AutoSizeLabel : public QLabel {
@@ -23,7 +25,7 @@ public:
     QList<QWidget*> Labels() const;
 
 signals:
-    void captionChanged(const QString& caption);
+    void CaptionChanged(const QString& caption);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -74,7 +76,7 @@ public:
     void SetCaption(const QString& caption);
 
 signals:
-    void captionChanged(const QString& caption);
+    void CaptionChanged(const QString& caption);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -92,7 +94,7 @@ public:
     void SetCaption(const QString& caption);
 
 signals:
-    void captionChanged(const QString& caption);
+    void CaptionChanged(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -100,3 +102,5 @@ protected:
 
 // The caption of any of the kinds above; empty for another widget.
 QString ControlCaption(const QWidget* control);
+
+}  // namespace brixo

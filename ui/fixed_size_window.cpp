@@ -17,6 +17,8 @@
 #include "x11/frame_extents.h"
 #include "x11/window_manager_hints.h"
 
+namespace brixo {
+
 namespace {
 
 constexpr Qt::WindowStates StretchingStates = Qt::WindowFullScreen | Qt::WindowMaximized;
@@ -172,3 +174,5 @@ void FixedSizeWindow::closeEvent(QCloseEvent* event)
     }
     QWidget::closeEvent(event);
 }
+
+}  // namespace brixo

@@ -12,9 +12,11 @@
 class QEventLoop;
 class QMenuBar;
 
-namespace brixo::design {
+namespace brixo {
+
+namespace design {
 struct WindowRow;
-}
+}  // namespace design
 
 class FixedSizeWindow : public QWidget {
     Q_OBJECT
@@ -58,3 +60,5 @@ private:
     bool nativeLost_ = false;
     bool awaitingFrame_ = false;
 };
+
+}  // namespace brixo

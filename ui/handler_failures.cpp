@@ -4,8 +4,6 @@
 #include <exception>
 #include <utility>
 
-#include "calc/exceptions.h"
-
 namespace brixo {
 
 namespace {
@@ -45,8 +43,6 @@ void ReportCurrentFailure() noexcept
 {
     try {
         throw;
-    } catch (const Exception& failure) {
-        Report(failure.Message());
     } catch (const std::exception& failure) {
         Report(failure.what());
     } catch (...) {

@@ -4,6 +4,8 @@
 #include "lang/help_text.h"
 #include "ui/text_area.h"
 
+namespace brixo {
+
 namespace {
 constexpr TextAreaDesign kHelpText{"Memo1", QRect(0, 0, 450, 600), true};
 }  // namespace
@@ -15,3 +17,5 @@ HelpWindow::HelpWindow(QWidget* parent)
     helpText->setPlainText(QString::fromStdString(brixo::HelpText()));
     helpText->setFocus();
 }
+
+}  // namespace brixo

@@ -2,6 +2,8 @@
 // The help window: one scrolling, editable help text in six languages.
 #include "ui/fixed_size_window.h"
 
+namespace brixo {
+
 class TextArea;
 
 class HelpWindow : public FixedSizeWindow {
@@ -11,3 +13,5 @@ public:
 
     TextArea* helpText;
 };
+
+}  // namespace brixo

@@ -4,6 +4,8 @@
 
 #include "jpeg/jpeg_pixels.h"
 
+namespace brixo {
+
 QImage DecodeJpeg(std::span<const unsigned char> jpeg)
 {
     JpegPixels pixels;
@@ -12,3 +14,5 @@ QImage DecodeJpeg(std::span<const unsigned char> jpeg)
     return QImage(pixels.rows, pixels.width, pixels.height, pixels.stride, QImage::Format_RGB888, std::free,
                   pixels.rows);
 }
+
+}  // namespace brixo

@@ -25,9 +25,10 @@
 #include "ui/text_area.h"
 #include "ui/utf8_text.h"
 
+namespace brixo {
+
 namespace {
 
-namespace design = brixo::design;
 using design::Control;
 using design::ControlKind;
 using design::ControlRow;
@@ -39,8 +40,14 @@ using ControlMember = std::variant<GroupBox* MainWindow::*, AutoSizeLabel* MainW
                                    PushButton* MainWindow::*>;
 // clang-format on
 
+}  // namespace
+
 // The member that holds each control of the design table.
-constexpr ControlMember MemberOf(Control control)
+struct MainWindowMembers {
+    static constexpr ControlMember Of(Control control);
+};
+
+constexpr ControlMember MainWindowMembers::Of(Control control)
 {
     switch (control) {
     case Control::TurnsPanel: return &MainWindow::turnsPanel;
@@ -69,6 +76,13 @@ constexpr ControlMember MemberOf(Control control)
     case Control::ExampleResultButton: return &MainWindow::exampleResultButton;
     }
     throw std::logic_error("a control without a member");
+}
+
+namespace {
+
+constexpr ControlMember MemberOf(Control control)
+{
+    return MainWindowMembers::Of(control);
 }
 
 constexpr bool EveryMemberHoldsItsRowsKind()
@@ -378,3 +392,5 @@ void MainWindow::OnClose()
 {
     OpenPublisherSite();
 }
+
+}  // namespace brixo

@@ -13,14 +13,14 @@
 #include "ui/controls.h"
 #include "ui/fixed_size_window.h"
 
-class AboutWindow;
-class HelpWindow;
 class QAction;
 class QMenuBar;
 
 namespace brixo {
+
+class AboutWindow;
+class HelpWindow;
 class SiteLauncher;
-}  // namespace brixo
 
 class MainWindow : public FixedSizeWindow {
     Q_OBJECT
@@ -39,6 +39,19 @@ public:
     // control; none while it is missing (the help and about windows before
     // ConnectWindows, or after they are gone).
     QObject* CaptionTarget(brixo::CaptionSlot slot) const;
+
+signals:
+    // The window has closed: the application ends.
+    void Closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // The design table's controls are built into the members MainWindowMembers
+    // names; the tests reach controls and commands through MainWindowTestSeam.
+    friend struct MainWindowMembers;
+    friend struct MainWindowTestSeam;
 
     GroupBox* turnsPanel = nullptr;
     AutoSizeLabel* turnsLabel = nullptr;
@@ -87,14 +100,6 @@ public:
     void OnCreate();
     void OnClose();
 
-signals:
-    // The window has closed: the application ends.
-    void Closed();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     using Target = std::variant<QPointer<FixedSizeWindow>, QPointer<QAction>, QPointer<AutoSizeLabel>,
                                 QPointer<PushButton>, QPointer<GroupBox>>;
 
@@ -106,3 +111,5 @@ private:
     QPointer<AboutWindow> aboutWindow_;
     std::array<Target, brixo::CaptionSlotCount> captionTargets_{};
 };
+
+}  // namespace brixo

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+namespace brixo {
+
 namespace {
 bool CanBeAccessKey(QChar c)
 {
@@ -40,3 +42,5 @@ QString MenuText(const QString& caption, qsizetype keyPosition)
     }
     return text;
 }
+
+}  // namespace brixo

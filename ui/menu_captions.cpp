@@ -5,18 +5,20 @@
 
 #include "ui/menu_access_keys.h"
 
+namespace brixo {
+
 namespace {
-constexpr char kCaption[] = "caption";
+constexpr char CaptionProperty[] = "caption";
 }
 
 QString MenuCaption(const QAction* item)
 {
-    return item->property(kCaption).toString();
+    return item->property(CaptionProperty).toString();
 }
 
 void SetMenuCaption(QAction* item, const QString& caption)
 {
-    item->setProperty(kCaption, caption);
+    item->setProperty(CaptionProperty, caption);
     item->setText(MenuText(caption, -1));
     for (QObject* level : item->associatedObjects()) {
         if (auto* widget = qobject_cast<QWidget*>(level))
@@ -38,3 +40,5 @@ void AssignAccessKeys(QWidget* level)
     for (qsizetype i = 0; i < items.size(); ++i)
         items[i]->setText(MenuText(captions[i], keys[i]));
 }
+
+}  // namespace brixo

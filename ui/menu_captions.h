@@ -6,8 +6,12 @@
 class QAction;
 class QWidget;
 
+namespace brixo {
+
 QString MenuCaption(const QAction* item);
 // Stores the caption and recomputes the access keys of every level showing the item.
 void SetMenuCaption(QAction* item, const QString& caption);
 // Recomputes the access keys of one level: a QMenuBar or a QMenu.
 void AssignAccessKeys(QWidget* level);
+
+}  // namespace brixo

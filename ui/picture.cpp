@@ -4,6 +4,8 @@
 
 #include "ui/jpeg_decoder.h"
 
+namespace brixo {
+
 Picture::Picture(std::span<const unsigned char> jpeg, QWidget* parent) : QWidget(parent), jpeg_(jpeg)
 {}
 
@@ -25,3 +27,5 @@ void Picture::paintEvent(QPaintEvent*)
     }
     QPainter(this).drawImage(QPointF(0, 0), shown_);
 }
+
+}  // namespace brixo

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 
+namespace brixo {
+
 class Picture : public QWidget {
     Q_OBJECT
 public:
@@ -24,3 +26,5 @@ private:
     QImage shown_;
     bool decoded_ = false;
 };
+
+}  // namespace brixo

@@ -8,8 +8,10 @@
 
 #include "ui/typing_keys.h"
 
+namespace brixo {
+
 namespace {
-constexpr int kTextMargin = 2;
+constexpr int TextMargin = 2;
 }
 
 void TextArea::keyPressEvent(QKeyEvent* event)
@@ -35,7 +37,7 @@ TextArea* NewTextArea(const TextAreaDesign& design, QWidget* parent)
     area->setGeometry(design.geometry);
     area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // The design's text sits close to the sunken border; Qt's default margin is 4 pixels.
-    area->document()->setDocumentMargin(kTextMargin);
+    area->document()->setDocumentMargin(TextMargin);
     area->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     area->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     area->setTabChangesFocus(true);
@@ -59,3 +61,5 @@ void TextArea::insertFromMimeData(const QMimeData* source)
     cut.setText(text);
     QPlainTextEdit::insertFromMimeData(&cut);
 }
+
+}  // namespace brixo

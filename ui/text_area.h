@@ -7,6 +7,8 @@
 // drop is cut where the whole text would pass TextLength characters.
 #include <QPlainTextEdit>
 
+namespace brixo {
+
 class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -27,3 +29,5 @@ struct TextAreaDesign {
 };
 
 TextArea* NewTextArea(const TextAreaDesign& design, QWidget* parent);
+
+}  // namespace brixo

@@ -4,6 +4,10 @@
 // that no menu answers inserts nothing.
 class QKeyEvent;
 
+namespace brixo {
+
 // Alt, Ctrl or Meta is held and the key is none of copy, cut, paste, select
 // all, undo, Home, End or an arrow.
 bool IsCommandChord(const QKeyEvent& event);
+
+}  // namespace brixo

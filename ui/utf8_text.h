@@ -4,7 +4,11 @@
 
 #include <QString>
 
+namespace brixo {
+
 inline QString FromUtf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
+
+}  // namespace brixo

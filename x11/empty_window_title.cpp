@@ -6,6 +6,8 @@
 
 #include "x11/x11_connection.h"
 
+namespace brixo {
+
 void KeepNativeTitleEmpty(QWidget& window)
 {
     xcb_connection_t* connection = X11Connection();
@@ -20,3 +22,5 @@ void KeepNativeTitleEmpty(QWidget& window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, native, name, utf8, 8, 0, nullptr);
     xcb_flush(connection);
 }
+
+}  // namespace brixo

@@ -4,6 +4,10 @@
 // empty title, and its title bar must show nothing.
 class QWidget;
 
+namespace brixo {
+
 // Creates the native window if need be and gives it the empty title; does
 // nothing on platforms other than X11.
 void KeepNativeTitleEmpty(QWidget& window);
+
+}  // namespace brixo

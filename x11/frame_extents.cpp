@@ -10,6 +10,8 @@
 
 #include "x11/x11_connection.h"
 
+namespace brixo {
+
 namespace {
 
 xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
@@ -49,3 +51,5 @@ bool IsFrameExtentsChange(const QByteArray& eventType, const void* message)
     return connection &&
            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom == FrameExtentsAtom(connection);
 }
+
+}  // namespace brixo

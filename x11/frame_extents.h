@@ -9,8 +9,12 @@
 
 class QWidget;
 
+namespace brixo {
+
 std::optional<QMargins> FrameExtents(const QWidget* window);
 
 // Whether a native event (as QWidget::nativeEvent receives it) tells that the
 // window manager has published or changed a frame.
 bool IsFrameExtentsChange(const QByteArray& eventType, const void* message);
+
+}  // namespace brixo

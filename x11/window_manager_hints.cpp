@@ -6,6 +6,8 @@
 
 #include "x11/x11_connection.h"
 
+namespace brixo {
+
 void MarkAsUtilityWindow(QWidget& window)
 {
     xcb_connection_t* connection = X11Connection();
@@ -28,3 +30,5 @@ bool IsDestructionOf(const QByteArray& eventType, const void* message, const QWi
     return (event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
            reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == xcb_window_t(window.winId());
 }
+
+}  // namespace brixo

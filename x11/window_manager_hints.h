@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace brixo {
+
 // Before the window's first mapping: marks it a utility window. Openbox offers
 // fullscreen to every normal or dialog window whatever its size hints; to a
 // utility window it offers neither fullscreen nor, at a fixed size, maximise.
@@ -17,3 +19,5 @@ void MarkAsUtilityWindow(QWidget& window);
 // Whether a native event (as QWidget::nativeEvent receives it) tells that the
 // window's own X window has been destroyed.
 bool IsDestructionOf(const QByteArray& eventType, const void* message, const QWidget& window);
+
+}  // namespace brixo

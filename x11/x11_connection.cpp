@@ -9,6 +9,8 @@
 
 #include <xcb/xcb.h>
 
+namespace brixo {
+
 xcb_connection_t* X11Connection()
 {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -22,3 +24,5 @@ std::uint32_t InternAtom(xcb_connection_t* connection, const char* name)
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
+
+}  // namespace brixo

@@ -6,8 +6,12 @@
 
 struct xcb_connection_t;
 
+namespace brixo {
+
 // Null on platforms other than X11.
 xcb_connection_t* X11Connection();
 
 // Zero (XCB_ATOM_NONE) when the server gives no answer.
 std::uint32_t InternAtom(xcb_connection_t* connection, const char* name);
+
+}  // namespace brixo

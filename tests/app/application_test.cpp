@@ -19,6 +19,8 @@
 #include "ui/handler_failures.h"
 #include "ui/main_window.h"
 
+using namespace brixo;
+
 namespace {
 struct WindowThatCannotBeBuilt : QWidget {
     WindowThatCannotBeBuilt() { throw brixo::EInvalidOp(); }
@@ -98,23 +100,45 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         field->setFocus(Qt::TabFocusReason);
 
+        // Looked for until it shows; closed by its Ok button, or by the
+        // watchdog when it has none, so that a fault fails rather than hangs.
+        bool found = false;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         QString caption;
         QString text;
         int buttons = 0;
         Qt::WindowModality modality = Qt::NonModal;
-        QTimer::singleShot(0, [&] {
+        QTimer inspection;
+        connect(&inspection, &QTimer::timeout, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            QVERIFY(box);
+            if (!box || found)
+                return;
+            found = true;
             icon = box->icon();
             caption = box->windowTitle();
             text = box->text();
             buttons = int(box->buttons().size());
             modality = box->windowModality();
-            box->button(QMessageBox::Ok)->click();
+            if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+                ok->click();
         });
+        inspection.start(10);
+        bool outlived = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [&] {
+            outlived = true;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+                    box->reject();
+        });
+        watchdog.start(5000);
         brixo::ShowErrorMessageBox(QStringLiteral("Tool"), QStringLiteral("Invalid floating point operation."));
+        inspection.stop();
+        watchdog.stop();
 
+        QVERIFY2(found, "no message box was shown");
+        QVERIFY2(!outlived, "the box was not closed by its Ok button");
         QCOMPARE(icon, QMessageBox::Critical);
         QCOMPARE(caption, QStringLiteral("Tool"));
         QCOMPARE(text, QStringLiteral("Invalid floating point operation."));

@@ -247,6 +247,8 @@ for key in s a; do
   check_actions "window of Ayuda > $key" "$shown"
   xdotool windowclose "$shown"
   for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break; sleep 0.1; done
+  [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] ||
+    fail "the main window is not active again after the window of Ayuda > $key was destroyed"
   reopened=$(open_from_help_menu "$key")
   [ "$reopened" != "$shown" ] || fail "Ayuda > $key showed the destroyed window"
   check_actions "window of Ayuda > $key, reopened" "$reopened"

@@ -77,16 +77,16 @@ double MeanDifferenceAt(const QImage& picture, const QImage& logo, int left, int
 
 int Logo(const QImage& picture, double scale, QPoint near)
 {
-    constexpr int kReach = 2;
-    QImage logo = DecodeJpeg(brixo::resources::LogoJpeg()).convertToFormat(QImage::Format_RGB32);
+    constexpr int Reach = 2;
+    QImage logo = brixo::DecodeJpeg(brixo::resources::LogoJpeg()).convertToFormat(QImage::Format_RGB32);
     if (scale != 1.0) {
         logo = logo.scaled(qRound(logo.width() * scale), qRound(logo.height() * scale), Qt::IgnoreAspectRatio,
                            Qt::SmoothTransformation);
     }
-    for (int top = std::max(0, near.y() - kReach); top <= near.y() + kReach && top + logo.height() <= picture.height();
+    for (int top = std::max(0, near.y() - Reach); top <= near.y() + Reach && top + logo.height() <= picture.height();
          ++top) {
-        for (int left = std::max(0, near.x() - kReach);
-             left <= near.x() + kReach && left + logo.width() <= picture.width(); ++left) {
+        for (int left = std::max(0, near.x() - Reach);
+             left <= near.x() + Reach && left + logo.width() <= picture.width(); ++left) {
             const bool found =
                 scale == 1.0 ? MatchesAt(picture, logo, left, top) : MeanDifferenceAt(picture, logo, left, top) <= 1.0;
             if (found) {

@@ -1,4 +1,3 @@
-#include <functional>
 #include <memory>
 
 #include <QApplication>
@@ -9,41 +8,47 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
-#include <QTimer>
 #include <QtTest>
 
 #include "app/design_look.h"
 #include "brixo/config.h"
 #include "resources/embedded.h"
+#include "tests/support/window_test_support.h"
 #include "ui/about_window.h"
 #include "ui/controls.h"
 #include "ui/help_window.h"
 #include "ui/jpeg_decoder.h"
 #include "ui/text_area.h"
 
+using namespace brixo;
+
 namespace {
 
-// Runs window.ShowModal(); while it is shown, `inspect` looks at the window and
-// then the window is closed as by its close box. Fails the test instead of hanging.
-int ShowModalAndInspect(FixedSizeWindow& window, const std::function<void()>& inspect)
+enum class Shown {
+    Help,
+    About
+};
+
+// Both windows, built as start-up builds them; a test row picks the one it shows.
+struct HelpAndAbout {
+    HelpWindow help;
+    AboutWindow about;
+
+    FixedSizeWindow& operator[](Shown shown)
+    {
+        if (shown == Shown::Help)
+            return help;
+        return about;
+    }
+};
+
+// One row per window: help's text always shows a vertical scroll bar, about's none.
+void AddEachWindow()
 {
-    bool inspected = false;
-    QTimer::singleShot(0, &window, [&] {
-        inspected = true;
-        if (QTest::qWaitForWindowActive(&window))
-            inspect();
-        else
-            qWarning("the window never became active");
-        window.close();
-    });
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, &window, [&window] { window.SetModalResult(-1); });
-    watchdog.start(10000);
-    const int result = window.ShowModal();
-    if (!inspected)
-        qWarning("the inspection never ran");
-    return result;
+    QTest::addColumn<Shown>("window");
+    QTest::addColumn<bool>("verticalScrollBar");
+    QTest::newRow("help") << Shown::Help << true;
+    QTest::newRow("about") << Shown::About << false;
 }
 
 QPlainTextEdit* TextField(FixedSizeWindow& window)
@@ -58,6 +63,8 @@ QString DesignTitle()
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Shown)
 
 class HelpAboutWindowsTest : public QObject {
     Q_OBJECT
@@ -104,28 +111,33 @@ void HelpAboutWindowsTest::cleanup()
 
 void HelpAboutWindowsTest::controlsStandWhereDesigned_data()
 {
-    QTest::addColumn<int>("window");  // 2 or 3
+    QTest::addColumn<Shown>("window");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("parent");
     QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QSize>("clientArea");
     // clang-format off
-    QTest::newRow("help: Memo1 is the client area") << 2 << "Memo1" << "ClientArea" << QRect(0, 0, 450, 600);
-    QTest::newRow("about: Brixo is the client area") << 3 << "Brixo" << "ClientArea" << QRect(0, 0, 329, 289);
-    QTest::newRow("about: Image1 in Brixo") << 3 << "Image1" << "Brixo" << QRect(8, 16, 313, 161);
-    QTest::newRow("about: Memo1 in Brixo") << 3 << "Memo1" << "Brixo" << QRect(48, 192, 225, 89);
+    QTest::newRow("help: Memo1 is the client area")
+        << Shown::Help << "Memo1" << "ClientArea" << QRect(0, 0, 450, 600) << QSize(450, 600);
+    QTest::newRow("about: Brixo is the client area")
+        << Shown::About << "Brixo" << "ClientArea" << QRect(0, 0, 329, 289) << QSize(329, 289);
+    QTest::newRow("about: Image1 in Brixo")
+        << Shown::About << "Image1" << "Brixo" << QRect(8, 16, 313, 161) << QSize(329, 289);
+    QTest::newRow("about: Memo1 in Brixo")
+        << Shown::About << "Memo1" << "Brixo" << QRect(48, 192, 225, 89) << QSize(329, 289);
     // clang-format on
 }
 
 void HelpAboutWindowsTest::controlsStandWhereDesigned()
 {
-    QFETCH(int, window);
+    QFETCH(Shown, window);
     QFETCH(QString, name);
     QFETCH(QString, parent);
     QFETCH(QRect, geometry);
-    HelpWindow help;
-    AboutWindow about;
-    FixedSizeWindow& form = window == 2 ? static_cast<FixedSizeWindow&>(help) : about;
-    QCOMPARE(form.Client()->size(), window == 2 ? QSize(450, 600) : QSize(329, 289));
+    QFETCH(QSize, clientArea);
+    HelpAndAbout windows;
+    FixedSizeWindow& form = windows[window];
+    QCOMPARE(form.Client()->size(), clientArea);
     QCOMPARE(form.windowTitle(), DesignTitle());
     const auto* control = form.findChild<QWidget*>(name);
     QVERIFY(control);
@@ -135,23 +147,17 @@ void HelpAboutWindowsTest::controlsStandWhereDesigned()
 
 void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys_data()
 {
-    QTest::addColumn<int>("window");
-    QTest::addColumn<bool>("verticalScrollBar");
-    // clang-format off
-    QTest::newRow("help: vertical scroll bar always") << 2 << true;
-    QTest::newRow("about: no scroll bars") << 3 << false;
-    // clang-format on
+    AddEachWindow();
 }
 
 void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys()
 {
-    QFETCH(int, window);
+    QFETCH(Shown, window);
     QFETCH(bool, verticalScrollBar);
-    HelpWindow help;
-    AboutWindow about;
-    FixedSizeWindow& form = window == 2 ? static_cast<FixedSizeWindow&>(help) : about;
+    HelpAndAbout windows;
+    FixedSizeWindow& form = windows[window];
     QPlainTextEdit* memo = TextField(form);
-    ShowModalAndInspect(form, [&] {
+    const bool inspected = ShowModalAndInspect(form, [&] {
         QCOMPARE(memo->verticalScrollBar()->isVisible(), verticalScrollBar);
         QVERIFY(!memo->horizontalScrollBar()->isVisible());
 
@@ -168,24 +174,20 @@ void HelpAboutWindowsTest::memosWrapScrollAndTakeKeys()
         QCoreApplication::processEvents();
         QVERIFY(memo->document()->firstBlock().layout()->lineCount() > 2);
     });
+    QVERIFY(inspected);
 }
 
 void HelpAboutWindowsTest::pastesAreCutAtTheTextLength_data()
 {
-    QTest::addColumn<int>("window");
-    // clang-format off
-    QTest::newRow("help") << 2;
-    QTest::newRow("about") << 3;
-    // clang-format on
+    AddEachWindow();
 }
 
 // A line of megabytes would take minutes to wrap.
 void HelpAboutWindowsTest::pastesAreCutAtTheTextLength()
 {
-    QFETCH(int, window);
-    HelpWindow help;
-    AboutWindow about;
-    FixedSizeWindow& form = window == 2 ? static_cast<FixedSizeWindow&>(help) : about;
+    QFETCH(Shown, window);
+    HelpAndAbout windows;
+    FixedSizeWindow& form = windows[window];
     QPlainTextEdit* memo = TextField(form);
     const QString before = memo->toPlainText();
     const int bound = TextArea::TextLength;
@@ -208,7 +210,7 @@ void HelpAboutWindowsTest::helpFirstOpensAtTheSpanishHeading()
 {
     HelpWindow help;
     QPlainTextEdit* memo = TextField(help);
-    const int result = ShowModalAndInspect(help, [&] {
+    const bool inspected = ShowModalAndInspect(help, [&] {
         QCOMPARE(QApplication::focusWidget(), memo);
         QVERIFY(memo->toPlainText().startsWith(QStringLiteral("ESPAÑOL\n\nBienvenidos")));
         QCOMPARE(memo->textCursor().position(), 0);
@@ -216,7 +218,8 @@ void HelpAboutWindowsTest::helpFirstOpensAtTheSpanishHeading()
         QCOMPARE(memo->verticalScrollBar()->value(), 0);
         QVERIFY(memo->verticalScrollBar()->maximum() > 0);
     });
-    QCOMPARE(result, 2);
+    QVERIFY(inspected);
+    QCOMPARE(help.ModalResult(), 2);
     QVERIFY(!help.isVisible());
 }
 
@@ -227,7 +230,7 @@ void HelpAboutWindowsTest::aboutFirstOpensWithTheCaretAfterTheCredits()
     const QString credits = QStringLiteral("      Brixo v1.0 diseñado por Ramón Vidal\n\n webmaster de ") +
                             QString::fromStdString(std::string(brixo::PublisherSiteHost)) +
                             QStringLiteral("\n\n           Realizado en Enero del 2006\n\n");
-    ShowModalAndInspect(about, [&] {
+    const bool inspected = ShowModalAndInspect(about, [&] {
         QCOMPARE(QApplication::focusWidget(), memo);
         QCOMPARE(memo->toPlainText(), credits);
         QCOMPARE(memo->textCursor().position(), credits.size());
@@ -244,6 +247,7 @@ void HelpAboutWindowsTest::aboutFirstOpensWithTheCaretAfterTheCredits()
         QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(memo->textCursor().position(), 0);
     });
+    QVERIFY(inspected);
 }
 
 void HelpAboutWindowsTest::laterShowingsKeepTextCaretSelectionScrollAndPlace()
@@ -252,7 +256,7 @@ void HelpAboutWindowsTest::laterShowingsKeepTextCaretSelectionScrollAndPlace()
     QPlainTextEdit* memo = TextField(help);
     QPoint place;
     int scroll = 0;
-    ShowModalAndInspect(help, [&] {
+    const bool firstInspected = ShowModalAndInspect(help, [&] {
         QTest::keyClicks(memo, QStringLiteral("nota "));
         QTextCursor cursor = memo->textCursor();
         cursor.setPosition(2000);
@@ -263,9 +267,10 @@ void HelpAboutWindowsTest::laterShowingsKeepTextCaretSelectionScrollAndPlace()
         help.move(help.pos() + QPoint(17, 9));
         place = help.pos();
     });
+    QVERIFY(firstInspected);
     QVERIFY(scroll > 0);
     QTRY_COMPARE(QApplication::activeWindow(), mainWindow_.get());
-    ShowModalAndInspect(help, [&] {
+    const bool laterInspected = ShowModalAndInspect(help, [&] {
         QVERIFY(memo->toPlainText().startsWith(QStringLiteral("nota ESPAÑOL")));
         QCOMPARE(memo->textCursor().anchor(), 2000);
         QCOMPARE(memo->textCursor().position(), 2010);
@@ -273,26 +278,22 @@ void HelpAboutWindowsTest::laterShowingsKeepTextCaretSelectionScrollAndPlace()
         QCOMPARE(help.pos(), place);
         QCOMPARE(QApplication::focusWidget(), memo);
     });
+    QVERIFY(laterInspected);
 }
 
 void HelpAboutWindowsTest::modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnter_data()
 {
-    QTest::addColumn<int>("window");
-    // clang-format off
-    QTest::newRow("help") << 2;
-    QTest::newRow("about") << 3;
-    // clang-format on
+    AddEachWindow();
 }
 
 void HelpAboutWindowsTest::modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnter()
 {
-    QFETCH(int, window);
+    QFETCH(Shown, window);
     QLineEdit& mainWindow = *mainWindow_;
-    HelpWindow help;
-    AboutWindow about;
-    FixedSizeWindow& form = window == 2 ? static_cast<FixedSizeWindow&>(help) : about;
+    HelpAndAbout windows;
+    FixedSizeWindow& form = windows[window];
 
-    ShowModalAndInspect(form, [&] {
+    const bool inspected = ShowModalAndInspect(form, [&] {
         QCOMPARE(QApplication::activeModalWidget(), &form);
         QTRY_COMPARE(QApplication::activeWindow(), &form);
         QTest::keyClick(mainWindow.windowHandle(), Qt::Key_A);
@@ -304,6 +305,7 @@ void HelpAboutWindowsTest::modalShowingBlocksTheMainWindowAndIgnoresEscapeAndEnt
         QVERIFY(form.isVisible());
         QCOMPARE(form.ModalResult(), 0);
     });
+    QVERIFY(inspected);
     QVERIFY(!form.isVisible());
     QTRY_COMPARE(QApplication::activeWindow(), &mainWindow);
     QTest::keyClick(mainWindow.windowHandle(), Qt::Key_A);
@@ -315,7 +317,7 @@ void HelpAboutWindowsTest::logoIsDrawnAtItsNaturalSizeOnTheHighlightColour()
     AboutWindow about;
     const QImage logo = DecodeJpeg(brixo::resources::LogoJpeg()).convertToFormat(QImage::Format_RGB32);
     QCOMPARE(logo.size(), QSize(311, 161));
-    ShowModalAndInspect(about, [&] {
+    const bool inspected = ShowModalAndInspect(about, [&] {
         const QImage box = about.aboutPanel->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(box.copy(8, 16, 311, 161), logo);
         const QRgb white = qRgb(255, 255, 255);
@@ -326,6 +328,7 @@ void HelpAboutWindowsTest::logoIsDrawnAtItsNaturalSizeOnTheHighlightColour()
         QCOMPARE(box.pixel(2, 2), white);      // above the frame line
         QCOMPARE(box.pixel(100, 185), white);  // the interior between logo and credits
     });
+    QVERIFY(inspected);
 }
 
 QTEST_MAIN(HelpAboutWindowsTest)

@@ -46,8 +46,8 @@ bool Contains(const std::vector<std::string>& lines, const std::string& text)
                        [&text](const std::string& line) { return line.find(text) != std::string::npos; });
 }
 
-const std::string kHost(brixo::PublisherSiteHost);
-const std::string kMail = "info@" + kHost;
+const std::string Host(brixo::PublisherSiteHost);
+const std::string Mail = "info@" + Host;
 
 }  // namespace
 
@@ -83,7 +83,7 @@ void HelpTextTest::sectionsStandInOrderBetweenSeparators()
 {
     QFETCH(QString, heading);
     QFETCH(QString, separatorBefore);
-    static const char* const kOrder[] = {"ESPAÑOL", "ENGLISH", "ITALIANO", "PORTUGUêS", "FRANÇAIS", "DEUTSH"};
+    static const char* const HeadingOrder[] = {"ESPAÑOL", "ENGLISH", "ITALIANO", "PORTUGUêS", "FRANÇAIS", "DEUTSH"};
 
     const std::vector<std::string> lines = Lines(brixo::HelpText());
     const std::size_t at = IndexOf(lines, heading.toStdString());
@@ -95,9 +95,9 @@ void HelpTextTest::sectionsStandInOrderBetweenSeparators()
     }
     QCOMPARE(QString::fromStdString(lines[at - 1]), separatorBefore);
     // The section before this one is the previous heading in the order, with no other separator between.
-    const std::size_t position =
-        std::size_t(std::find(std::begin(kOrder), std::end(kOrder), heading.toStdString()) - std::begin(kOrder));
-    const std::size_t previous = IndexOf(lines, kOrder[position - 1]);
+    const std::size_t position = std::size_t(
+        std::find(std::begin(HeadingOrder), std::end(HeadingOrder), heading.toStdString()) - std::begin(HeadingOrder));
+    const std::size_t previous = IndexOf(lines, HeadingOrder[position - 1]);
     QVERIFY(previous < at - 1);
     QVERIFY(
         std::none_of(lines.begin() + std::ptrdiff_t(previous), lines.begin() + std::ptrdiff_t(at - 1), IsSeparator));
@@ -122,8 +122,8 @@ void HelpTextTest::eachSectionNamesSiteAuthorAndThreeParameters_data()
     QTest::addColumn<QString>("welcome");
     QTest::addColumn<QString>("siteMention");  // how point 2 names the site
     QTest::addColumn<QString>("mailMention");  // how point 11 names the e-mail address
-    const QString host = QString::fromStdString(kHost);
-    const QString mail = QString::fromStdString(kMail);
+    const QString host = QString::fromStdString(Host);
+    const QString mail = QString::fromStdString(Mail);
     const auto row = [](const char* name, const char* heading, const char* welcome, const QString& site,
                         const QString& mail) {
         // clang-format off
@@ -165,7 +165,7 @@ void HelpTextTest::eachSectionNamesSiteAuthorAndThreeParameters()
     QCOMPARE(parameters[2], parameters[0] + 2);
     QVERIFY(parameters[0] > welcomeAt);
     QVERIFY(Contains(section, "155"));
-    const std::string hostInCapitals = QString::fromStdString(kHost).toUpper().toStdString();
+    const std::string hostInCapitals = QString::fromStdString(Host).toUpper().toStdString();
     const auto greets = [&hostInCapitals](const std::string& line) {
         return line.find("365") != std::string::npos && line.find(hostInCapitals) != std::string::npos;
     };
@@ -190,7 +190,7 @@ void HelpTextTest::spanishSectionHasTheDesignPhrasesInOrder()
 void HelpTextTest::creditsAreTheSixDesignLines()
 {
     const std::array<std::string, 6> expected{
-        "      Brixo v1.0 diseñado por Ramón Vidal", "", " webmaster de " + kHost, "",
+        "      Brixo v1.0 diseñado por Ramón Vidal", "", " webmaster de " + Host, "",
         "           Realizado en Enero del 2006",    "",
     };
     const std::array<std::string, 6> credits = brixo::CreditLines();

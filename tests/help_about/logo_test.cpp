@@ -9,6 +9,8 @@
 #include "resources/embedded.h"
 #include "ui/jpeg_decoder.h"
 
+using namespace brixo;
+
 namespace {
 
 QByteArray Embedded(std::span<const unsigned char> bytes)
@@ -43,32 +45,6 @@ QList<Segment> HeaderSegments(const QByteArray& jpeg)
 int Word(const QByteArray& bytes, int at)
 {
     return uchar(bytes[at]) * 256 + uchar(bytes[at + 1]);
-}
-
-// A binary PPM (P6, maxval 255) as djpeg writes it.
-QImage ReadPpm(const QByteArray& ppm)
-{
-    QList<QByteArray> fields;
-    qsizetype at = 0;
-    while (fields.size() < 4 && at < ppm.size()) {
-        while (at < ppm.size() && QChar::isSpace(ppm[at]))
-            ++at;
-        const qsizetype start = at;
-        while (at < ppm.size() && !QChar::isSpace(ppm[at]))
-            ++at;
-        fields.append(ppm.mid(start, at - start));
-    }
-    if (fields.size() < 4 || fields[0] != "P6" || fields[3] != "255")
-        return {};
-    const int width = fields[1].toInt();
-    const int height = fields[2].toInt();
-    const QByteArray pixels = ppm.mid(at + 1);
-    if (pixels.size() != qsizetype(width) * height * 3)
-        return {};
-    QImage image(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), pixels.constData() + qsizetype(y) * width * 3, size_t(width) * 3);
-    return image;
 }
 
 }  // namespace
@@ -137,7 +113,8 @@ void LogoTest::decodedLogoEqualsDjpegFloat()
                                               QStringLiteral(BRIXO_LOGO_FILE)});
     QVERIFY(djpeg.waitForFinished(30000));
     QCOMPARE(djpeg.exitCode(), 0);
-    const QImage reference = ReadPpm(djpeg.readAllStandardOutput());
+    const QImage reference =
+        QImage::fromData(djpeg.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB888);
     QCOMPARE(reference.size(), QSize(311, 161));
 
     const QImage decoded = DecodeJpeg(brixo::resources::LogoJpeg());

@@ -9,6 +9,8 @@
 #include "ui/about_window.h"
 #include "ui/help_window.h"
 
+using namespace brixo;
+
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);

@@ -1,5 +1,7 @@
 // The seven language commands: what each writes, and everything they must leave alone.
+#include <array>
 #include <memory>
+#include <string_view>
 
 #include <QAction>
 #include <QGroupBox>
@@ -9,16 +11,23 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
 
 #include "brixo/config.h"
+#include "lang/caption_catalogue.h"
+#include "lang/caption_set.h"
+#include "tests/support/main_window_test_seam.h"
 #include "tests/support/window_test_support.h"
 #include "ui/controls.h"
 #include "ui/menu_captions.h"
 
+using namespace brixo;
+
 namespace {
 
+// The captions as designed, slips of spelling included: the literal texts are
+// what must hold, so this is the one copy the catalogue is held against. The
+// other tests work over the catalogue itself.
 struct Row {
     const char* name;
     brixo::Language language;
@@ -28,7 +37,7 @@ struct Row {
 };
 
 // clang-format off
-const Row kRows[] = {
+const Row DesignedRows[] = {
     {"Español", brixo::Language::Espanol,
      {"BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA", "Nuevo", "Ayuda", "Salir",
       "Ayuda Brixo", "Acerca de Brixo...", "Vueltas", "Vueltas de manivela", "Ratio del carrete",
@@ -60,24 +69,25 @@ const Row kRows[] = {
 };
 // clang-format on
 
-// Which field of a row each of the twenty targets shows (0 is the composed title).
-const QMap<QString, int> kTargetField = {
-    {"Form1", 0},  {"Form2", 0},       {"Form3", 0},     {"Nuevo1", 1},    {"Ayuda1", 2},
-    {"Salir1", 3}, {"SobreBrixo1", 4}, {"Acercade1", 5}, {"GroupBox1", 6}, {"Label2", 7},
-    {"Label3", 8}, {"Label5", 9},      {"Button2", 10},  {"Label15", 11},  {"GroupBox3", 12},
-    {"Label7", 7}, {"Label8", 8},      {"Label10", 9},   {"Button3", 10},  {"Label4", 11},
-};
-
-QString Host()
+QString Utf8(std::string_view text)
 {
-    return QString::fromUtf8(brixo::PublisherSiteHost.data(), qsizetype(brixo::PublisherSiteHost.size()));
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString Expected(const Row& row, const QString& target)
+std::array<std::string_view, 13> Fields(const brixo::CaptionSet& set)
 {
-    const int field = kTargetField.value(target);
-    const QString text = QString::fromUtf8(row.texts[std::size_t(field)]);
-    return field == 0 ? text + " (" + Host() + ")" : text;
+    return {set.TitleText,    set.NewItem,     set.HelpMenu,    set.ExitItem,   set.HelpItem,
+            set.AboutItem,    set.TurnsGroup,  set.TurnsLabel,  set.RatioLabel, set.DiameterLabel,
+            set.ResultButton, set.MetresLabel, set.ExampleGroup};
+}
+
+// What a language's command writes, by the design name of each of the twenty targets.
+QMap<QString, QString> Writes(brixo::Language language)
+{
+    QMap<QString, QString> texts;
+    for (const brixo::CaptionWrite& write : brixo::CaptionWrites(brixo::Captions(language), brixo::PublisherSiteHost))
+        texts[Utf8(brixo::DesignName(write.slot))] = QString::fromStdString(write.text);
+    return texts;
 }
 
 // Everything with a design name that shows a text: titles, menu captions,
@@ -136,42 +146,74 @@ class LanguageSwitchTest : public QObject {
 private slots:
     void initTestCase() { PrepareWindowTests(); }
 
+    void catalogueHoldsTheDesignedCaptions()
+    {
+        static_assert(std::size(DesignedRows) == brixo::LanguageCount);
+        for (const Row& row : DesignedRows) {
+            const auto fields = Fields(brixo::Captions(row.language));
+            for (std::size_t field = 0; field < fields.size(); ++field)
+                QCOMPARE(Utf8(fields[field]), QString::fromUtf8(row.texts[field]));
+        }
+    }
+
     void eachRowReachesItsTwentyTargetsAndNothingElse_data()
     {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < int(std::size(kRows)); ++i)
+        QTest::addColumn<brixo::Language>("language");
+        for (const Row& row : DesignedRows)
             // clang-format off
-            QTest::newRow(kRows[i].name) << i;
+            QTest::newRow(row.name) << row.language;
         // clang-format on
     }
     void eachRowReachesItsTwentyTargetsAndNothingElse()
     {
-        QFETCH(int, row);
+        QFETCH(brixo::Language, language);
         ThreeWindows w;
-        w.main.turnsField->setText("12");
-        w.main.resultField->setText("129.4622");
+        w.seam.turnsField->setText("12");
+        w.seam.resultField->setText("129.4622");
         const auto before = Snapshot(w);
 
-        LanguageCommand(w.main, kRows[row].language)->trigger();
+        LanguageCommand(w.main, language)->trigger();
 
         const auto after = Snapshot(w);
-        for (const QString& target : kTargetField.keys())
-            QCOMPARE(after.value(target), Expected(kRows[row], target));
+        const auto writes = Writes(language);
+        QCOMPARE(writes.size(), 20);
+        for (auto write = writes.begin(); write != writes.end(); ++write)
+            QCOMPARE(after.value(write.key()), write.value());
         for (const QString& name : Changed(before, after))
-            QVERIFY2(kTargetField.contains(name), qPrintable(name + " changed: " + after.value(name)));
+            QVERIFY2(writes.contains(name), qPrintable(name + " changed: " + after.value(name)));
         QVERIFY(!after.isEmpty());
         QCOMPARE(after.value("Edit1"), QStringLiteral("12"));
         QCOMPARE(after.value("Edit4"), QStringLiteral("129.4622"));
         QCOMPARE(w.launcher.opened.size(), 0);
     }
 
+    // The slots anchored in one row: a slot that wrote another field's text
+    // would pass over the catalogue alone.
+    void englishWritesLandWhereDesigned()
+    {
+        ThreeWindows w;
+        LanguageCommand(w.main, brixo::Language::English)->trigger();
+        const auto after = Snapshot(w);
+        QCOMPARE(after.value("Form3"),
+                 "BRIXO v1.1 Program to measure the sent meters by ONDAVERA (" + Utf8(brixo::PublisherSiteHost) + ")");
+        QCOMPARE(after.value("Salir1"), QStringLiteral("Exit"));
+        QCOMPARE(after.value("SobreBrixo1"), QStringLiteral("Help Brixo"));
+        QCOMPARE(after.value("Acercade1"), QStringLiteral("About Brixo..."));
+        QCOMPARE(after.value("GroupBox1"), QStringLiteral("Laps"));
+        QCOMPARE(after.value("Label8"), QStringLiteral("Ratio of spool"));
+        QCOMPARE(after.value("Label10"), QStringLiteral("Diameter of the drum"));
+        QCOMPARE(after.value("Button3"), QStringLiteral("Result"));
+        QCOMPARE(after.value("Label4"), QStringLiteral("Meters"));
+        QCOMPARE(after.value("GroupBox3"), QStringLiteral("Example"));
+    }
+
     void espanolDiffersFromTheDesignCaptionsExactlyWhereExpected()
     {
         ThreeWindows w;
         const auto before = Snapshot(w);
-        QCOMPARE(before.value("Form1"), Expected(kRows[0], "Form1"));
-        QCOMPARE(before.value("Form2"),
-                 "BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA (" + Host() + ")");
+        QCOMPARE(before.value("Form1"), Writes(brixo::Language::Espanol).value("Form1"));
+        QCOMPARE(before.value("Form2"), "BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA (" +
+                                            Utf8(brixo::PublisherSiteHost) + ")");
         QCOMPARE(before.value("SobreBrixo1"), QStringLiteral("Sobre Brixo"));
         QCOMPARE(before.value("Acercade1"), QStringLiteral("Acerca de..."));
         QCOMPARE(before.value("Label10"), QStringLiteral("Diametro de tambor"));
@@ -195,11 +237,11 @@ private slots:
              {static_cast<QWidget*>(&w.main), static_cast<QWidget*>(&w.help), static_cast<QWidget*>(&w.about)})
             connect(window, &QWidget::windowTitleChanged, this, record(window));
         for (AutoSizeLabel* label : w.main.findChildren<AutoSizeLabel*>())
-            connect(label, &AutoSizeLabel::captionChanged, this, record(label));
+            connect(label, &AutoSizeLabel::CaptionChanged, this, record(label));
         for (PushButton* button : w.main.findChildren<PushButton*>())
-            connect(button, &PushButton::captionChanged, this, record(button));
+            connect(button, &PushButton::CaptionChanged, this, record(button));
         for (GroupBox* box : w.main.findChildren<GroupBox*>())
-            connect(box, &GroupBox::captionChanged, this, record(box));
+            connect(box, &GroupBox::CaptionChanged, this, record(box));
         // An item's text also changes when another item of its level takes its access key.
         for (QAction* item : w.main.findChildren<QAction*>())
             connect(item, &QAction::changed, this, [&written, item, shown = MenuCaption(item)]() mutable {
@@ -219,11 +261,11 @@ private slots:
 
     void anyLanguageAfterAnyOtherLeavesNoTrace()
     {
-        for (const Row& second : kRows) {
+        for (const Row& second : DesignedRows) {
             ThreeWindows fresh;
             LanguageCommand(fresh.main, second.language)->trigger();
             const auto expected = Snapshot(fresh);
-            for (const Row& first : kRows) {
+            for (const Row& first : DesignedRows) {
                 ThreeWindows w;
                 LanguageCommand(w.main, first.language)->trigger();
                 LanguageCommand(w.main, second.language)->trigger();
@@ -236,8 +278,8 @@ private slots:
     void accessKeysFollowTheNewCaptions()
     {
         ThreeWindows w;
-        QMenuBar* bar = w.main.menuBar;
-        QMenu* help = w.main.helpMenu->menu();
+        QMenuBar* bar = w.seam.menuBar;
+        QMenu* help = w.seam.helpMenu->menu();
         QCOMPARE(MenuTexts(bar->actions()),
                  (QStringList{"&Nuevo", "&Lenguaje/Language/Lingua/Sprache/Langue", "&Ayuda", "&Salir"}));
 
@@ -256,34 +298,32 @@ private slots:
     {
         ThreeWindows w;
         const QSize windowSize = w.main.size();
-        const QRect button = w.main.resultButton->geometry();
-        const QRect box = w.main.turnsPanel->geometry();
+        const QRect button = w.seam.resultButton->geometry();
+        const QRect box = w.seam.turnsPanel->geometry();
 
         LanguageCommand(w.main, brixo::Language::English)->trigger();
-        QCOMPARE(w.main.diameterLabel->x(), 8);
-        QCOMPARE(w.main.diameterLabel->width(), 98);
-        QCOMPARE(w.main.metresLabel->x(), 336);
-        QCOMPARE(w.main.resultButton->geometry(), button);
-        QCOMPARE(w.main.turnsPanel->geometry(), box);
+        QCOMPARE(w.seam.diameterLabel->x(), 8);
+        QCOMPARE(w.seam.diameterLabel->width(), 98);
+        QCOMPARE(w.seam.metresLabel->x(), 336);
+        QCOMPARE(w.seam.resultButton->geometry(), button);
+        QCOMPARE(w.seam.turnsPanel->geometry(), box);
         QCOMPARE(w.main.size(), windowSize);
-        QCOMPARE(w.main.diameterField->accessibleName(), QStringLiteral("Diameter of the drum"));
-        QCOMPARE(w.main.resultField->accessibleName(), QStringLiteral("Result"));
-        QCOMPARE(w.main.resultField->accessibleDescription(), QStringLiteral("Meters"));
+        QCOMPARE(w.seam.diameterField->accessibleName(), QStringLiteral("Diameter of the drum"));
+        QCOMPARE(w.seam.resultField->accessibleName(), QStringLiteral("Result"));
+        QCOMPARE(w.seam.resultField->accessibleDescription(), QStringLiteral("Meters"));
     }
 
     void helpAndAboutOpenWithTheChosenTitle()
     {
         ThreeWindows w;
         LanguageCommand(w.main, brixo::Language::Deutsch)->trigger();
-        const QString deutsch = Expected(kRows[5], "Form2");
+        const QString deutsch =
+            "BRIXO v1.1 Programmieren sie um die gesendeten meBinstrumente zu messen by ONDAVERA (" +
+            Utf8(brixo::PublisherSiteHost) + ")";
         for (FixedSizeWindow* window :
              {static_cast<FixedSizeWindow*>(&w.help), static_cast<FixedSizeWindow*>(&w.about)}) {
             QString shownTitle;
-            QTimer::singleShot(0, window, [&] {
-                shownTitle = window->isVisible() ? window->windowTitle() : QString();
-                window->close();
-            });
-            window->ShowModal();
+            QVERIFY(ShowModalAndInspect(*window, [&] { shownTitle = window->windowTitle(); }));
             QCOMPARE(shownTitle, deutsch);
         }
     }

@@ -10,6 +10,8 @@
 #include "tests/support/window_test_support.h"
 #include "ui/fixed_size_window.h"
 
+using namespace brixo;
+
 class FixedSizeWindowTest : public QObject {
     Q_OBJECT
 private slots:
@@ -25,21 +27,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&main));
 
         FixedSizeWindow form(QSize(200, 100));
-        bool wasModal = false;
-        bool survivedKeys = false;
-        QTimer::singleShot(0, &form, [&] {
-            wasModal = QApplication::activeModalWidget() == &form;
+        const bool inspected = ShowModalAndInspect(form, [&] {
+            QCOMPARE(QApplication::activeModalWidget(), &form);
             // Through the window system, where modality is enforced.
             QTest::mouseClick(main.windowHandle(), Qt::LeftButton, {}, button->geometry().center());
             QTest::keyClick(&form, Qt::Key_Escape);
             QTest::keyClick(&form, Qt::Key_Return);
-            survivedKeys = form.isVisible() && form.ModalResult() == 0;
+            QVERIFY(form.isVisible());
+            QCOMPARE(form.ModalResult(), 0);
             QCloseEvent request;
             QCoreApplication::sendEvent(form.windowHandle(), &request);
+            QCOMPARE(form.ModalResult(), 2);
         });
-        QCOMPARE(form.ShowModal(), 2);
-        QVERIFY(wasModal);
-        QVERIFY(survivedKeys);
+        QVERIFY(inspected);
+        QCOMPARE(form.ModalResult(), 2);
         QCOMPARE(pressed.size(), 0);
         QVERIFY(!form.isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), &main);

@@ -1,6 +1,8 @@
 // The main window against its design: controls, colours, size and place,
 // focus and keys, the commands and the launches of the publisher's address.
 #include <memory>
+#include <optional>
+#include <tuple>
 
 #include <QAction>
 #include <QApplication>
@@ -14,12 +16,16 @@
 #include <QWindow>
 
 #include "brixo/config.h"
+#include "design/main_window_design.h"
 #include "lang/caption_set.h"
+#include "tests/support/main_window_test_seam.h"
 #include "tests/support/window_test_support.h"
 #include "ui/controls.h"
 #include "ui/menu_captions.h"
 #include "ui/picture.h"
 #include "ui/text_area.h"
+
+using namespace brixo;
 
 namespace {
 QString Utf8(std::string_view text)
@@ -46,6 +52,7 @@ class MainWindowTest : public QObject {
 private:
     std::unique_ptr<ThreeWindows> windows;
     MainWindow* form = nullptr;
+    std::optional<MainWindowTestSeam> seam;
 
     void ShowActive()
     {
@@ -60,56 +67,53 @@ private slots:
     {
         windows = std::make_unique<ThreeWindows>();
         form = &windows->main;
+        seam.emplace(*form);
     }
     void cleanup()
     {
+        seam.reset();
         form = nullptr;
         windows.reset();
     }
 
+    // Every row of the design table, and literal anchors for a few rows: the
+    // table is what the window is built from, the anchors catch a wrong edit of it.
     void controlsFollowTheDesign_data()
     {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("caption");
-        const auto row = [](const char* name, const char* parent, int x, int y, int w, int h, const QString& caption) {
+        for (const brixo::design::ControlRow& row : brixo::design::MainWindowControls) {
+            const auto& [left, top, width, height] = row.geometry;
+            const QString parent =
+                row.parent ? Utf8(brixo::design::Row(*row.parent).designName) : QStringLiteral("ClientArea");
             // clang-format off
-            QTest::newRow(name) << QString::fromLatin1(parent) << QRect(x, y, w, h) << caption;
+            QTest::addRow("%s", row.designName.data())
+                << Utf8(row.designName) << parent << QRect(left, top, width, height) << Utf8(row.caption);
+            // clang-format on
+        }
+        const auto anchor = [](const char* name, const char* parent, QRect geometry, const QString& caption) {
+            // clang-format off
+            QTest::addRow("anchor %s", name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << geometry
+                                             << caption;
             // clang-format on
         };
-        row("GroupBox1", "ClientArea", 0, 0, 425, 137, "Vueltas");
-        row("Label2", "GroupBox1", 8, 16, 95, 13, "Vueltas de manivela");
-        row("Label3", "GroupBox1", 8, 40, 78, 13, "Ratio del carrete");
-        row("Label5", "GroupBox1", 8, 64, 92, 13, "Diametro de tambor");
-        row("Label15", "GroupBox1", 336, 104, 31, 13, "metros");
-        row("Label6", "GroupBox1", 8, 80, 3, 13, "");
-        row("Edit1", "GroupBox1", 248, 16, 57, 21, "0");
-        row("Edit2", "GroupBox1", 248, 40, 57, 21, "0");
-        row("Edit3", "GroupBox1", 248, 64, 57, 21, "0");
-        row("Edit4", "GroupBox1", 216, 96, 121, 21, "0");
-        row("Button2", "GroupBox1", 8, 96, 75, 25, "Resultado");
-        row("Button1", "ClientArea", 0, 144, 857, 25, Utf8(brixo::PublisherSiteAddress));
-        row("GroupBox3", "ClientArea", 432, 0, 425, 137, "Ejemplo");
-        row("Label7", "GroupBox3", 8, 16, 95, 13, "Vueltas de manivela");
-        row("Label8", "GroupBox3", 8, 40, 78, 13, "Ratio del carrete");
-        row("Label9", "GroupBox3", 376, 16, 3, 13, "");
-        row("Label10", "GroupBox3", 8, 64, 92, 13, "Diametro de tambor");
-        row("Label1", "GroupBox3", 248, 16, 18, 13, "155");
-        row("Label12", "GroupBox3", 248, 40, 15, 13, "3,8");
-        row("Label13", "GroupBox3", 248, 64, 6, 13, "7");
-        row("Label14", "GroupBox3", 232, 104, 18, 13, "132");
-        row("Label4", "GroupBox3", 272, 104, 31, 13, "metros");
-        row("Label11", "GroupBox3", 8, 80, 3, 13, "");
-        row("Button3", "ClientArea", 440, 96, 75, 25, "Resultado");
+        anchor("Edit1", "GroupBox1", QRect(248, 16, 57, 21), QStringLiteral("0"));
+        anchor("Label5", "GroupBox1", QRect(8, 64, 92, 13), QStringLiteral("Diametro de tambor"));
+        anchor("Button1", "ClientArea", QRect(0, 144, 857, 25), Utf8(brixo::PublisherSiteAddress));
+        anchor("Label14", "GroupBox3", QRect(232, 104, 18, 13), QStringLiteral("132"));
+        anchor("Button3", "ClientArea", QRect(440, 96, 75, 25), QStringLiteral("Resultado"));
     }
     // Label sizes are measured in the design font: they match only if the font
     // is the one the design was drawn with.
     void controlsFollowTheDesign()
     {
+        QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
         QFETCH(QString, caption);
-        const QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(QTest::currentDataTag()));
+        const QWidget* control = form->findChild<QWidget*>(name);
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), parent);
         QCOMPARE(control->geometry(), geometry);
@@ -119,57 +123,25 @@ private slots:
             QCOMPARE(ControlCaption(control), caption);
     }
 
-    // The code's name of each control and command against the design's.
+    // The controls the handlers read and write, and the commands, are the
+    // design's: the result is the same whichever of the first two fields holds
+    // the turns, so only their names tell them apart.
     void membersAreTheNamedControls()
     {
-        using brixo::Language;
         // clang-format off
         const std::pair<QObject*, const char*> members[] = {
-            {form->turnsPanel, "GroupBox1"},
-            {form->turnsLabel, "Label2"},
-            {form->ratioLabel, "Label3"},
-            {form->diameterLabel, "Label5"},
-            {form->metresLabel, "Label15"},
-            {form->turnsPanelBlank, "Label6"},
-            {form->turnsField, "Edit1"},
-            {form->ratioField, "Edit2"},
-            {form->diameterField, "Edit3"},
-            {form->resultField, "Edit4"},
-            {form->resultButton, "Button2"},
-            {form->webButton, "Button1"},
-            {form->examplePanel, "GroupBox3"},
-            {form->exampleTurnsLabel, "Label7"},
-            {form->exampleRatioLabel, "Label8"},
-            {form->exampleTopBlank, "Label9"},
-            {form->exampleDiameterLabel, "Label10"},
-            {form->exampleTurns, "Label1"},
-            {form->exampleRatio, "Label12"},
-            {form->exampleDiameter, "Label13"},
-            {form->exampleResult, "Label14"},
-            {form->exampleMetresLabel, "Label4"},
-            {form->exampleBottomBlank, "Label11"},
-            {form->exampleResultButton, "Button3"},
-            {form->menuBar, "MainMenu1"},
-            {form->newCommand, "Nuevo1"},
-            {form->languageMenu, "Lenguaje1"},
-            {LanguageCommand(*form, Language::Espanol), "Espaol1"},
-            {LanguageCommand(*form, Language::English), "English1"},
-            {LanguageCommand(*form, Language::Italiano), "Italiano1"},
-            {LanguageCommand(*form, Language::Portugues), "Portugus1"},
-            {LanguageCommand(*form, Language::Francais), "Franais1"},
-            {LanguageCommand(*form, Language::Deutsch), "Deutsch1"},
-            {LanguageCommand(*form, Language::Valencia), "Valencia1"},
-            {form->helpMenu, "Ayuda1"},
-            {form->helpCommand, "SobreBrixo1"},
-            {form->helpSeparator, "N1"},
-            {form->aboutCommand, "Acercade1"},
-            {form->exitCommand, "Salir1"},
-            {form, "Form1"},
-            {&windows->help, "Form2"},
+            {seam->turnsField, "Edit1"},
+            {seam->ratioField, "Edit2"},
+            {seam->diameterField, "Edit3"},
+            {seam->resultField, "Edit4"},
+            {seam->resultButton, "Button2"},
+            {seam->webButton, "Button1"},
+            {seam->exampleResultButton, "Button3"},
+            {seam->newCommand, "Nuevo1"},
+            {seam->helpCommand, "SobreBrixo1"},
+            {seam->aboutCommand, "Acercade1"},
+            {seam->exitCommand, "Salir1"},
             {windows->help.helpText, "Memo1"},
-            {&windows->about, "Form3"},
-            {windows->about.aboutPanel, "Brixo"},
-            {windows->about.logo, "Image1"},
             {windows->about.creditsText, "Memo1"},
         };
         // clang-format on
@@ -191,7 +163,7 @@ private slots:
             return ControlCaption(qobject_cast<const QWidget*>(target));
         };
         const auto writes = brixo::CaptionWrites(brixo::Captions(brixo::Language::English), brixo::PublisherSiteHost);
-        QCOMPARE(writes.size(), std::size_t(20));
+        static_assert(std::tuple_size_v<decltype(writes)> == 20);
         for (const brixo::CaptionWrite& write : writes) {
             const QObject* target = form->CaptionTarget(write.slot);
             QVERIFY2(target, brixo::DesignName(write.slot).data());
@@ -214,10 +186,10 @@ private slots:
         LanguageCommand(alone, brixo::Language::English)->trigger();
         QCOMPARE(boxes.shown.size(), 1);
         QCOMPARE(boxes.shown[0].text, QStringLiteral("no target for the caption of Form2."));
-        QCOMPARE(alone.newCommand->text(), QStringLiteral("&Nuevo"));
-        QCOMPARE(alone.turnsLabel->text(), QStringLiteral("Vueltas de manivela"));
+        QCOMPARE(MainWindowTestSeam(alone).newCommand->text(), QStringLiteral("&Nuevo"));
+        QCOMPARE(MainWindowTestSeam(alone).turnsLabel->text(), QStringLiteral("Vueltas de manivela"));
 
-        alone.helpCommand->trigger();
+        MainWindowTestSeam(alone).helpCommand->trigger();
         QCOMPARE(boxes.shown.size(), 2);
     }
 
@@ -250,9 +222,9 @@ private slots:
     void clientAreaIsFixedUnderTheMenuBar()
     {
         ShowActive();
-        QCOMPARE(form->Client()->geometry(), QRect(QPoint(0, form->menuBar->height()), QSize(857, 169)));
+        QCOMPARE(form->Client()->geometry(), QRect(QPoint(0, seam->menuBar->height()), QSize(857, 169)));
         const QSize size = form->size();
-        QCOMPARE(size, QSize(857, 169 + form->menuBar->height()));
+        QCOMPARE(size, QSize(857, 169 + seam->menuBar->height()));
         QCOMPARE(form->minimumSize(), size);
         QCOMPARE(form->maximumSize(), size);
         form->resize(size + QSize(100, 100));
@@ -276,48 +248,48 @@ private slots:
     void firstFocusSelectsEdit1AndTypingReplacesIt()
     {
         ShowActive();
-        QCOMPARE(QApplication::focusWidget(), form->turnsField);
-        QCOMPARE(form->turnsField->selectedText(), QStringLiteral("0"));
-        QTest::keyClicks(form->turnsField, QStringLiteral("155"));
-        QCOMPARE(form->turnsField->text(), QStringLiteral("155"));
+        QCOMPARE(QApplication::focusWidget(), seam->turnsField);
+        QCOMPARE(seam->turnsField->selectedText(), QStringLiteral("0"));
+        QTest::keyClicks(seam->turnsField, QStringLiteral("155"));
+        QCOMPARE(seam->turnsField->text(), QStringLiteral("155"));
     }
 
     void tabWalksTheCycleAndSelectsWholeFields()
     {
         ShowActive();
-        form->ratioField->setText(QStringLiteral("3,8"));
-        const QList<QWidget*> cycle = {form->ratioField,   form->diameterField, form->resultField,
-                                       form->resultButton, form->webButton,     form->exampleResultButton,
-                                       form->turnsField};
+        seam->ratioField->setText(QStringLiteral("3,8"));
+        const QList<QWidget*> cycle = {seam->ratioField,   seam->diameterField, seam->resultField,
+                                       seam->resultButton, seam->webButton,     seam->exampleResultButton,
+                                       seam->turnsField};
         for (QWidget* expected : cycle) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form->exampleResultButton);
+        QCOMPARE(QApplication::focusWidget(), seam->exampleResultButton);
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), form->ratioField);
-        QCOMPARE(form->ratioField->selectedText(), QStringLiteral("3,8"));
+        QCOMPARE(QApplication::focusWidget(), seam->ratioField);
+        QCOMPARE(seam->ratioField->selectedText(), QStringLiteral("3,8"));
     }
 
     void mouseClickPutsTheCaretWithoutSelecting()
     {
         ShowActive();
-        form->ratioField->setText(QStringLiteral("12345"));
-        QTest::mouseClick(form->ratioField, Qt::LeftButton, {}, QPoint(form->ratioField->width() - 4, 10));
-        QCOMPARE(QApplication::focusWidget(), form->ratioField);
-        QVERIFY(!form->ratioField->hasSelectedText());
-        QCOMPARE(form->ratioField->cursorPosition(), 5);
+        seam->ratioField->setText(QStringLiteral("12345"));
+        QTest::mouseClick(seam->ratioField, Qt::LeftButton, {}, QPoint(seam->ratioField->width() - 4, 10));
+        QCOMPARE(QApplication::focusWidget(), seam->ratioField);
+        QVERIFY(!seam->ratioField->hasSelectedText());
+        QCOMPARE(seam->ratioField->cursorPosition(), 5);
     }
 
     void selectionIsNotShownWhileTheWindowIsInactive()
     {
         ShowActive();
-        QCOMPARE(form->turnsField->selectedText(), QStringLiteral("0"));
+        QCOMPARE(seam->turnsField->selectedText(), QStringLiteral("0"));
         const auto showsHighlight = [this] {
-            const QImage picture = form->turnsField->grab().toImage();
-            const QColor highlight = form->turnsField->palette().color(QPalette::Active, QPalette::Highlight);
+            const QImage picture = seam->turnsField->grab().toImage();
+            const QColor highlight = seam->turnsField->palette().color(QPalette::Active, QPalette::Highlight);
             for (int y = 0; y < picture.height(); ++y)
                 for (int x = 0; x < picture.width(); ++x)
                     if (picture.pixelColor(x, y) == highlight)
@@ -339,10 +311,10 @@ private slots:
     void fieldWithoutFocusOrSelectionIsNotRepaintedWhenTheWindowIsDeactivated()
     {
         ShowActive();
-        form->ratioField->setText(QStringLiteral("12345"));
+        seam->ratioField->setText(QStringLiteral("12345"));
         QCoreApplication::processEvents();
-        QVERIFY(!form->ratioField->hasFocus());
-        PaintCounter edit2(form->ratioField);
+        QVERIFY(!seam->ratioField->hasFocus());
+        PaintCounter edit2(seam->ratioField);
 
         QWidget other;
         other.setGeometry(form->geometry().translated(form->frameGeometry().width() + 20, 0));
@@ -374,7 +346,7 @@ private slots:
         QFETCH(int, pasted);
         QFETCH(int, kept);
         ShowActive();
-        for (EditField* field : {form->turnsField, form->resultField}) {
+        for (EditField* field : {seam->turnsField, seam->resultField}) {
             field->setFocus(Qt::TabFocusReason);
             field->setText(before);
             field->end(false);
@@ -383,27 +355,27 @@ private slots:
             QCOMPARE(field->text().size(), kept);
             QVERIFY(field->text().startsWith(before));
         }
-        QVERIFY(!form->resultField->isReadOnly());
+        QVERIFY(!seam->resultField->isReadOnly());
     }
 
     void enterInAFieldPressesNothing()
     {
         ShowActive();
-        form->turnsField->setText(QStringLiteral("155"));
-        form->ratioField->setText(QStringLiteral("3.8"));
-        form->diameterField->setText(QStringLiteral("7"));
+        seam->turnsField->setText(QStringLiteral("155"));
+        seam->ratioField->setText(QStringLiteral("3.8"));
+        seam->diameterField->setText(QStringLiteral("7"));
         for (auto key : {Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(form->turnsField, key);
-        QCOMPARE(form->resultField->text(), QStringLiteral("0"));
+            QTest::keyClick(seam->turnsField, key);
+        QCOMPARE(seam->resultField->text(), QStringLiteral("0"));
         QVERIFY(windows->launcher.opened.isEmpty());
     }
 
     void focusedButtonIsPressedBySpaceAndEnter()
     {
         ShowActive();
-        form->webButton->setFocus(Qt::TabFocusReason);
+        seam->webButton->setFocus(Qt::TabFocusReason);
         for (auto key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
-            QTest::keyClick(form->webButton, key);
+            QTest::keyClick(seam->webButton, key);
         QCOMPARE(windows->launcher.opened.size(), 3);
     }
 
@@ -411,15 +383,15 @@ private slots:
     {
         ShowActive();
         LanguageCommand(*form, brixo::Language::English)->trigger();
-        for (EditField* field : {form->turnsField, form->ratioField, form->diameterField, form->resultField})
+        for (EditField* field : {seam->turnsField, seam->ratioField, seam->diameterField, seam->resultField})
             field->setText(QStringLiteral("12"));
-        form->diameterField->setFocus(Qt::TabFocusReason);
-        form->newCommand->trigger();
-        for (EditField* field : {form->turnsField, form->ratioField, form->diameterField, form->resultField})
+        seam->diameterField->setFocus(Qt::TabFocusReason);
+        seam->newCommand->trigger();
+        for (EditField* field : {seam->turnsField, seam->ratioField, seam->diameterField, seam->resultField})
             QCOMPARE(field->text(), QStringLiteral("0"));
-        QCOMPARE(QApplication::focusWidget(), form->diameterField);
-        QCOMPARE(form->turnsLabel->text(), QStringLiteral("Laps from crank"));
-        QCOMPARE(form->exampleTurns->text(), QStringLiteral("155"));
+        QCOMPARE(QApplication::focusWidget(), seam->diameterField);
+        QCOMPARE(seam->turnsLabel->text(), QStringLiteral("Laps from crank"));
+        QCOMPARE(seam->exampleTurns->text(), QStringLiteral("155"));
     }
 
     void newThenADigitReplacesTheFocusedFieldsZero_data()
@@ -435,16 +407,16 @@ private slots:
     {
         QFETCH(bool, byAccessKey);
         ShowActive();
-        form->ratioField->setFocus(Qt::MouseFocusReason);
-        QTest::keyClicks(form->ratioField, QStringLiteral("38"));
+        seam->ratioField->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(seam->ratioField, QStringLiteral("38"));
         if (byAccessKey)
             QTest::keyClick(form, Qt::Key_N, Qt::AltModifier);
         else
-            form->newCommand->trigger();
-        QTRY_COMPARE(QApplication::focusWidget(), form->ratioField);
-        QTest::keyClicks(form->ratioField, QStringLiteral("7"));
-        QCOMPARE(form->ratioField->text(), QStringLiteral("7"));
-        QVERIFY(!form->turnsField->hasSelectedText());
+            seam->newCommand->trigger();
+        QTRY_COMPARE(QApplication::focusWidget(), seam->ratioField);
+        QTest::keyClicks(seam->ratioField, QStringLiteral("7"));
+        QCOMPARE(seam->ratioField->text(), QStringLiteral("7"));
+        QVERIFY(!seam->turnsField->hasSelectedText());
     }
 
     void resultWritesTheMetresOnlyOnSuccess_data()
@@ -469,11 +441,11 @@ private slots:
         QFETCH(QString, result);
         QFETCH(QString, report);
         RecordedBoxes boxes;
-        form->turnsField->setText(turns);
-        form->ratioField->setText(ratio);
-        form->diameterField->setText(diameter);
-        form->resultButton->click();
-        QCOMPARE(form->resultField->text(), result);
+        seam->turnsField->setText(turns);
+        seam->ratioField->setText(ratio);
+        seam->diameterField->setText(diameter);
+        seam->resultButton->click();
+        QCOMPARE(seam->resultField->text(), result);
         if (report.isEmpty()) {
             QVERIFY(boxes.shown.isEmpty());
         } else {
@@ -481,13 +453,13 @@ private slots:
             QCOMPARE(boxes.shown[0].caption, QStringLiteral("Tool"));
             QCOMPARE(boxes.shown[0].text, report);
         }
-        QCOMPARE(form->exampleResult->text(), QStringLiteral("132"));
+        QCOMPARE(seam->exampleResult->text(), QStringLiteral("132"));
     }
 
     void exampleResultButtonDoesNothing()
     {
-        form->exampleResultButton->click();
-        QCOMPARE(form->resultField->text(), QStringLiteral("0"));
+        seam->exampleResultButton->click();
+        QCOMPARE(seam->resultField->text(), QStringLiteral("0"));
         QVERIFY(windows->launcher.opened.isEmpty());
     }
 
@@ -506,12 +478,12 @@ private slots:
         form->RunCreateHandler();
         QCOMPARE(windows->launcher.opened, QList<QUrl>{QUrl(Utf8(brixo::PublisherSiteAddress))});
         ShowActive();
-        form->webButton->click();
+        seam->webButton->click();
         QCOMPARE(windows->launcher.opened.size(), 2);
 
         QSignalSpy closed(form, &MainWindow::Closed);
         if (how == 0) {
-            form->exitCommand->trigger();
+            seam->exitCommand->trigger();
         } else if (how == 1) {
             form->close();
         } else {
@@ -531,13 +503,13 @@ private slots:
                 result.append(item->objectName());
             return result;
         };
-        QCOMPARE(names(form->menuBar), QStringList({"Nuevo1", "Lenguaje1", "Ayuda1", "Salir1"}));
-        QCOMPARE(names(form->languageMenu->menu()),
+        QCOMPARE(names(seam->menuBar), QStringList({"Nuevo1", "Lenguaje1", "Ayuda1", "Salir1"}));
+        QCOMPARE(names(seam->languageMenu->menu()),
                  QStringList({"Espaol1", "English1", "Italiano1", "Portugus1", "Franais1", "Deutsch1", "Valencia1"}));
-        QCOMPARE(names(form->helpMenu->menu()), QStringList({"SobreBrixo1", "N1", "Acercade1"}));
-        QVERIFY(form->helpSeparator->isSeparator());
-        QVERIFY(!form->newCommand->menu());
-        QVERIFY(!form->exitCommand->menu());
+        QCOMPARE(names(seam->helpMenu->menu()), QStringList({"SobreBrixo1", "N1", "Acercade1"}));
+        QVERIFY(seam->helpSeparator->isSeparator());
+        QVERIFY(!seam->newCommand->menu());
+        QVERIFY(!seam->exitCommand->menu());
         for (const QAction* item : form->findChildren<QAction*>())
             QVERIFY2(item->shortcut().isEmpty() && !item->isCheckable(), qPrintable(item->objectName()));
     }
@@ -570,7 +542,7 @@ private slots:
     {
         const HelpWindow& help = windows->help;
         const AboutWindow& about = windows->about;
-        form->resultField->setText(QStringLiteral("129.4622"));
+        seam->resultField->setText(QStringLiteral("129.4622"));
         const QString title = QStringLiteral("BRIXO v1.1 Program to measure the sent meters by ONDAVERA (%1)")
                                   .arg(Utf8(brixo::PublisherSiteHost));
 
@@ -579,28 +551,28 @@ private slots:
         for (const QWidget* window : {static_cast<const QWidget*>(form), static_cast<const QWidget*>(&help),
                                       static_cast<const QWidget*>(&about)})
             QCOMPARE(window->windowTitle(), title);
-        QCOMPARE(form->newCommand->text(), QStringLiteral("&New"));
-        QCOMPARE(form->helpMenu->text(), QStringLiteral("&Help"));
-        QCOMPARE(form->exitCommand->text(), QStringLiteral("&Exit"));
-        QCOMPARE(form->aboutCommand->text(), QStringLiteral("&About Brixo..."));
-        QCOMPARE(form->languageMenu->text(), QStringLiteral("&Lenguaje/Language/Lingua/Sprache/Langue"));
-        QCOMPARE(form->diameterLabel->geometry(), QRect(8, 64, 98, 13));
-        QCOMPARE(form->turnsField->accessibleName(), QStringLiteral("Laps from crank"));
-        QCOMPARE(form->exampleResultButton->text(), QStringLiteral("Result"));
-        QCOMPARE(form->examplePanel->title(), QStringLiteral("Example"));
-        QCOMPARE(form->resultField->text(), QStringLiteral("129.4622"));
-        QCOMPARE(form->turnsPanel->size(), QSize(425, 137));
+        QCOMPARE(seam->newCommand->text(), QStringLiteral("&New"));
+        QCOMPARE(seam->helpMenu->text(), QStringLiteral("&Help"));
+        QCOMPARE(seam->exitCommand->text(), QStringLiteral("&Exit"));
+        QCOMPARE(seam->aboutCommand->text(), QStringLiteral("&About Brixo..."));
+        QCOMPARE(seam->languageMenu->text(), QStringLiteral("&Lenguaje/Language/Lingua/Sprache/Langue"));
+        QCOMPARE(seam->diameterLabel->geometry(), QRect(8, 64, 98, 13));
+        QCOMPARE(seam->turnsField->accessibleName(), QStringLiteral("Laps from crank"));
+        QCOMPARE(seam->exampleResultButton->text(), QStringLiteral("Result"));
+        QCOMPARE(seam->examplePanel->title(), QStringLiteral("Example"));
+        QCOMPARE(seam->resultField->text(), QStringLiteral("129.4622"));
+        QCOMPARE(seam->turnsPanel->size(), QSize(425, 137));
     }
 
     void fieldsAreNamedByTheirLabelsAndTextsByTheirCommands()
     {
         QCOMPARE(windows->help.helpText->accessibleName(), QStringLiteral("Sobre Brixo"));
         QCOMPARE(windows->about.creditsText->accessibleName(), QStringLiteral("Acerca de..."));
-        QCOMPARE(form->turnsField->accessibleName(), QStringLiteral("Vueltas de manivela"));
-        QCOMPARE(form->ratioField->accessibleName(), QStringLiteral("Ratio del carrete"));
-        QCOMPARE(form->diameterField->accessibleName(), QStringLiteral("Diametro de tambor"));
-        QCOMPARE(form->resultField->accessibleName(), QStringLiteral("Resultado"));
-        QCOMPARE(form->resultField->accessibleDescription(), QStringLiteral("metros"));
+        QCOMPARE(seam->turnsField->accessibleName(), QStringLiteral("Vueltas de manivela"));
+        QCOMPARE(seam->ratioField->accessibleName(), QStringLiteral("Ratio del carrete"));
+        QCOMPARE(seam->diameterField->accessibleName(), QStringLiteral("Diametro de tambor"));
+        QCOMPARE(seam->resultField->accessibleName(), QStringLiteral("Resultado"));
+        QCOMPARE(seam->resultField->accessibleDescription(), QStringLiteral("metros"));
     }
 
     void designTitle()

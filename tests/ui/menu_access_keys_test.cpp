@@ -4,6 +4,8 @@
 
 #include "ui/menu_access_keys.h"
 
+using namespace brixo;
+
 namespace {
 // The key letters of a level, one per caption, "-" where none.
 QString Keys(const QStringList& captions)

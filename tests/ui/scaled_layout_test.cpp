@@ -8,6 +8,8 @@
 #include "tests/support/window_test_support.h"
 #include "ui/controls.h"
 
+using namespace brixo;
+
 class ScaledLayoutTest : public QObject {
     Q_OBJECT
 private slots:
@@ -17,15 +19,16 @@ private slots:
     {
         CountingLauncher launcher;
         MainWindow form(launcher);
+        const MainWindowTestSeam seam(form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.devicePixelRatio(), 1.5);
         QCOMPARE(form.Client()->size(), QSize(857, 169));
-        QCOMPARE(form.turnsLabel->pos(), QPoint(8, 16));
-        QCOMPARE(QFontInfo(form.turnsLabel->font()).family(), QStringLiteral("Tahoma"));
-        QVERIFY2(qAbs(form.turnsLabel->width() - 95) <= 4, qPrintable(QString::number(form.turnsLabel->width())));
-        QCOMPARE(form.resultField->geometry(), QRect(216, 96, 121, 21));
-        QCOMPARE(form.exampleResultButton->geometry(), QRect(440, 96, 75, 25));
+        QCOMPARE(seam.turnsLabel->pos(), QPoint(8, 16));
+        QCOMPARE(QFontInfo(seam.turnsLabel->font()).family(), QStringLiteral("Tahoma"));
+        QVERIFY2(qAbs(seam.turnsLabel->width() - 95) <= 4, qPrintable(QString::number(seam.turnsLabel->width())));
+        QCOMPARE(seam.resultField->geometry(), QRect(216, 96, 121, 21));
+        QCOMPARE(seam.exampleResultButton->geometry(), QRect(440, 96, 75, 25));
         QCOMPARE(form.Client()->grab().toImage().size(), QSize(1286, 254));
     }
 };

@@ -9,6 +9,8 @@
 #include "ui/controls.h"
 #include "ui/text_area.h"
 
+using namespace brixo;
+
 namespace {
 std::unique_ptr<QWidget> FieldWithAbc(const QString& kind)
 {
