@@ -516,6 +516,10 @@ test("axe-core finds nothing in any state at 360 and 1280 px, nor with more cont
   await browseUnder(audited, "es-ES");
   const states = {
     main: async () => {},
+    "language menu open": async () => {
+      await audited.focus(`#${pageIds.languageMenu}`);
+      await audited.keyboard.press("ArrowDown");
+    },
     "help open": () => command(audited, "SobreBrixo1"),
     "about open": () => command(audited, "Acercade1"),
     "error alert": async () => {
