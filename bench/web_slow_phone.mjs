@@ -3,7 +3,8 @@
 // each load: first contentful paint, the moment the page is ready (the module
 // loaded, the Result button enabled), and the longest task up to one second
 // after ready, which takes in the number format worked out while idle.
-// Prints the median and the spread of each over the runs.
+// Prints the median and the spread of each over the runs, and the time Result
+// takes after a 5 MB paste (the field keeps 32,767 characters).
 // Usage: node bench/web_slow_phone.mjs [SITE_DIR] [RUNS]
 //   (after `cmake --workflow --preset web`, which installs puppeteer-core)
 import { createServer } from "node:http";
@@ -77,10 +78,35 @@ async function load() {
   return result;
 }
 
+// A 5 MB paste into the turns field, which keeps its first 32,767 characters,
+// then Result: the time the press takes, the CPU slowed as above.
+async function hugePaste() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+  await page.goto(`${origin}/`);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 60000 });
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  await page.focus("#Edit1");
+  await page.$eval("#Edit1", (field) => field.select());
+  await page.keyboard.sendCharacter("1".repeat(5 * 1024 * 1024));
+  const pressed = await page.evaluate(() => {
+    const start = performance.now();
+    document.getElementById("Button2").click();
+    return performance.now() - start;
+  });
+  await context.close();
+  return pressed;
+}
+
 const samples = [];
 await load();  // the browser's own first start, not counted
 for (let run = 0; run < runs; ++run)
   samples.push(await load());
+const pastes = [];
+for (let run = 0; run < 5; ++run)
+  pastes.push(await hugePaste());
 await browser.close();
 server.close();
 
@@ -96,3 +122,5 @@ for (const [name, key] of [["first contentful paint", "paint"], ["ready", "ready
   console.log(`${name.padEnd(36)} ${median(values).toFixed(0).padStart(5)}  ` +
               `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)}`);
 }
+console.log(`${"5 MB paste, then Result (5 runs)".padEnd(36)} ${median(pastes).toFixed(0).padStart(5)}  ` +
+            `${Math.min(...pastes).toFixed(0)}-${Math.max(...pastes).toFixed(0)}`);

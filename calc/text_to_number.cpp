@@ -17,6 +17,8 @@ namespace {
 
 constexpr std::string_view NarrowNoBreakSpace = "\u202F";
 constexpr std::string_view NoBreakSpace = "\u00A0";
+constexpr std::string_view RightSingleQuote = "\u2019";
+constexpr std::string_view Apostrophe = "'";
 
 bool IsBlank(char c)
 {
@@ -129,8 +131,12 @@ NumberReader::NumberReader(const NumberFormat& format) : decimal_(format.decimal
     if (format.groupSeparator.empty() || format.groupSeparator == format.decimalSeparator)
         return;
     group_ = format.groupSeparator;
+    // Each mark has a twin that groups as well: the two no-break spaces, and the
+    // Swiss locales' U+2019 with the ASCII apostrophe their keyboards type.
     const std::string_view other = group_ == NarrowNoBreakSpace ? NoBreakSpace
                                    : group_ == NoBreakSpace     ? NarrowNoBreakSpace
+                                   : group_ == RightSingleQuote ? Apostrophe
+                                   : group_ == Apostrophe       ? RightSingleQuote
                                                                 : std::string_view();
     if (other != decimal_)
         otherGroup_ = other;

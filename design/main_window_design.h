@@ -80,6 +80,10 @@ inline constexpr std::size_t ControlCount = static_cast<std::size_t>(Control::Ex
 
 inline constexpr int NoTabStop = -1;
 
+// The most characters a field or text area takes, typed or pasted: a line of
+// megabytes would take the calculation, or the wrapping, seconds.
+inline constexpr int FieldLength = 32767;
+
 struct ControlRow {
     Control control;
     std::string_view designName;
@@ -169,24 +173,20 @@ inline constexpr std::array<CaptionTie, 5> ExampleCaptionTies = {{
 // The menu bar that holds the menu's top level.
 inline constexpr std::string_view MenuBarDesignName = "MainMenu1";
 
-// The menu, in order. A language command's row carries its language.
+// The menu's items by what they do. The seven language commands are one item,
+// each row of it carrying its language.
 enum class MenuItem {
     New,
     LanguageMenu,
-    Espanol,
-    English,
-    Italiano,
-    Portugues,
-    Francais,
-    Deutsch,
-    Valencia,
+    LanguageCommand,
     HelpMenu,
     Help,
     HelpSeparator,
     About,
     Exit,
 };
-inline constexpr std::size_t MenuItemCount = 14;
+inline constexpr std::size_t MenuItemCount = 8;
+inline constexpr std::size_t MenuRowCount = 14;
 
 enum class MenuItemKind {
     Command,
@@ -205,16 +205,16 @@ struct MenuRow {
 };
 
 // clang-format off
-inline constexpr std::array<MenuRow, MenuItemCount> MainMenu = {{
+inline constexpr std::array<MenuRow, MenuRowCount> MainMenu = {{
     {MenuItem::New, "Nuevo1", {}, "Nuevo", MenuItemKind::Command, {}, CaptionSlot::NewCommand},
     {MenuItem::LanguageMenu, "Lenguaje1", {}, "Lenguaje/Language/Lingua/Sprache/Langue", MenuItemKind::Submenu, {}, {}},
-    {MenuItem::Espanol, "Espaol1", MenuItem::LanguageMenu, "Español", MenuItemKind::Command, Language::Espanol, {}},
-    {MenuItem::English, "English1", MenuItem::LanguageMenu, "English", MenuItemKind::Command, Language::English, {}},
-    {MenuItem::Italiano, "Italiano1", MenuItem::LanguageMenu, "Italiano", MenuItemKind::Command, Language::Italiano, {}},
-    {MenuItem::Portugues, "Portugus1", MenuItem::LanguageMenu, "Português", MenuItemKind::Command, Language::Portugues, {}},
-    {MenuItem::Francais, "Franais1", MenuItem::LanguageMenu, "Français", MenuItemKind::Command, Language::Francais, {}},
-    {MenuItem::Deutsch, "Deutsch1", MenuItem::LanguageMenu, "Deutsch", MenuItemKind::Command, Language::Deutsch, {}},
-    {MenuItem::Valencia, "Valencia1", MenuItem::LanguageMenu, "Valenciá", MenuItemKind::Command, Language::Valencia, {}},
+    {MenuItem::LanguageCommand, "Espaol1", MenuItem::LanguageMenu, "Español", MenuItemKind::Command, Language::Espanol, {}},
+    {MenuItem::LanguageCommand, "English1", MenuItem::LanguageMenu, "English", MenuItemKind::Command, Language::English, {}},
+    {MenuItem::LanguageCommand, "Italiano1", MenuItem::LanguageMenu, "Italiano", MenuItemKind::Command, Language::Italiano, {}},
+    {MenuItem::LanguageCommand, "Portugus1", MenuItem::LanguageMenu, "Português", MenuItemKind::Command, Language::Portugues, {}},
+    {MenuItem::LanguageCommand, "Franais1", MenuItem::LanguageMenu, "Français", MenuItemKind::Command, Language::Francais, {}},
+    {MenuItem::LanguageCommand, "Deutsch1", MenuItem::LanguageMenu, "Deutsch", MenuItemKind::Command, Language::Deutsch, {}},
+    {MenuItem::LanguageCommand, "Valencia1", MenuItem::LanguageMenu, "Valenciá", MenuItemKind::Command, Language::Valencia, {}},
     {MenuItem::HelpMenu, "Ayuda1", {}, "Ayuda", MenuItemKind::Submenu, {}, CaptionSlot::HelpMenu},
     {MenuItem::Help, "SobreBrixo1", MenuItem::HelpMenu, "Sobre Brixo", MenuItemKind::Command, {}, CaptionSlot::HelpCommand},
     {MenuItem::HelpSeparator, "N1", MenuItem::HelpMenu, "-", MenuItemKind::Separator, {}, {}},
@@ -253,6 +253,39 @@ constexpr const WindowRow& Row(Window window)
     return Windows[static_cast<std::size_t>(window)];
 }
 
+// The help and about windows' controls, placed in their window's client area
+// or in their panel. Design names repeat between windows ("Memo1"): the page
+// prefixes them with their window's.
+enum class DialogControl {
+    HelpText,
+    AboutPanel,
+    Logo,
+    CreditsText,
+};
+inline constexpr std::size_t DialogControlCount = 4;
+
+struct DialogControlRow {
+    DialogControl control;
+    Window window;
+    std::string_view designName;
+    std::optional<DialogControl> parent;  // none: the window's client area
+    Rect geometry;
+};
+
+// clang-format off
+inline constexpr std::array<DialogControlRow, DialogControlCount> DialogControls = {{
+    {DialogControl::HelpText, Window::Help, "Memo1", {}, {0, 0, 450, 600}},
+    {DialogControl::AboutPanel, Window::About, "Brixo", {}, {0, 0, 329, 289}},
+    {DialogControl::Logo, Window::About, "Image1", DialogControl::AboutPanel, {8, 16, 313, 161}},
+    {DialogControl::CreditsText, Window::About, "Memo1", DialogControl::AboutPanel, {48, 192, 225, 89}},
+}};
+// clang-format on
+
+constexpr const DialogControlRow& Row(DialogControl control)
+{
+    return DialogControls[static_cast<std::size_t>(control)];
+}
+
 // Every slot a language command writes has exactly one target in the tables
 // above: checked where the tables are compiled.
 constexpr int TargetsOf(CaptionSlot slot)
@@ -283,12 +316,30 @@ constexpr bool RowsInEnumOrder()
         if (static_cast<std::size_t>(MainWindowControls[i].control) != i)
             return false;
     }
-    for (std::size_t i = 0; i < MenuItemCount; ++i) {
-        if (static_cast<std::size_t>(MainMenu[i].item) != i)
+    for (std::size_t i = 0; i < DialogControlCount; ++i) {
+        if (static_cast<std::size_t>(DialogControls[i].control) != i)
             return false;
     }
     return true;
 }
 static_assert(RowsInEnumOrder(), "the tables list their rows in their enums' order");
+
+// A language command, and only it, carries a language; each language once.
+constexpr bool EveryLanguageHasOneCommand()
+{
+    std::array<int, LanguageCount> commands{};
+    for (const MenuRow& row : MainMenu) {
+        if ((row.item == MenuItem::LanguageCommand) != row.language.has_value())
+            return false;
+        if (row.language)
+            ++commands[static_cast<std::size_t>(*row.language)];
+    }
+    for (int count : commands) {
+        if (count != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryLanguageHasOneCommand(), "a language has no command, or two");
 
 }  // namespace brixo::design

@@ -6,24 +6,24 @@
 #include "lang/credits.h"
 #include "resources/embedded.h"
 #include "ui/controls.h"
+#include "ui/design_geometry.h"
 #include "ui/picture.h"
 #include "ui/text_area.h"
+#include "ui/utf8_text.h"
 
 namespace brixo {
 
 namespace {
 
-constexpr QRect kPanel{0, 0, 329, 289};
-constexpr QRect kLogo{8, 16, 313, 161};
-constexpr TextAreaDesign kCreditsText{"Memo1", QRect(48, 192, 225, 89), false};
+using brixo::design::DialogControl;
 
 // The group box has a colour of its own, the 3-D highlight, behind its caption too.
 GroupBox* NewPanel(QWidget* parent)
 {
     auto* box = new GroupBox(parent);
-    box->setObjectName(QStringLiteral("Brixo"));
+    box->setObjectName(FromUtf8(brixo::design::Row(DialogControl::AboutPanel).designName));
     box->SetCaption(QStringLiteral("Brixo"));
-    box->setGeometry(kPanel);
+    box->setGeometry(GeometryOf(DialogControl::AboutPanel));
     box->setBackgroundRole(QPalette::Light);
     box->setAutoFillBackground(true);
     return box;
@@ -32,8 +32,8 @@ GroupBox* NewPanel(QWidget* parent)
 Picture* NewLogo(QWidget* parent)
 {
     auto* image = new Picture(brixo::resources::LogoJpeg(), parent);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(kLogo);
+    image->setObjectName(FromUtf8(brixo::design::Row(DialogControl::Logo).designName));
+    image->setGeometry(GeometryOf(DialogControl::Logo));
     return image;
 }
 
@@ -55,7 +55,9 @@ AboutWindow::AboutWindow(QWidget* parent)
     : FixedSizeWindow(brixo::design::Row(brixo::design::Window::About), parent),
       aboutPanel(NewPanel(Client())),
       logo(NewLogo(aboutPanel)),
-      creditsText(NewTextArea(kCreditsText, aboutPanel))
+      creditsText(NewTextArea(
+          {brixo::design::Row(DialogControl::CreditsText).designName, GeometryOf(DialogControl::CreditsText), false},
+          aboutPanel))
 {
     PutCredits(creditsText);
     logo->setAccessibleDescription(QString::fromStdString(brixo::CreditLines().front()).trimmed());

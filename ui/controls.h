@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "design/main_window_design.h"
+
 namespace brixo {
 
 // One line of left-aligned text that sizes itself to its text and keeps its
@@ -47,7 +49,7 @@ class EditField : public QLineEdit {
 public:
     // Qt's own bound, far beyond the longest number whose digits can still
     // change the value read; painting a field costs time in proportion to its text.
-    static constexpr int FieldLength = 32767;
+    static constexpr int FieldLength = brixo::design::FieldLength;
 
     explicit EditField(QWidget* parent);
     // Background of the field; text stays in the window-text colour.

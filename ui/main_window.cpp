@@ -18,6 +18,7 @@
 #include "lang/system_number_format.h"
 #include "ui/about_window.h"
 #include "ui/accessible_texts.h"
+#include "ui/design_geometry.h"
 #include "ui/handler_failures.h"
 #include "ui/help_window.h"
 #include "ui/menu_captions.h"
@@ -197,7 +198,7 @@ void MainWindow::BuildControls()
             [&]<class Kind>(Kind* MainWindow::*member) -> QWidget* {
                 Kind* control = this->*member = new Kind(parent);
                 control->setObjectName(FromUtf8(row.designName));
-                control->setGeometry(row.geometry.left, row.geometry.top, row.geometry.width, row.geometry.height);
+                control->setGeometry(ToQRect(row.geometry));
                 if constexpr (std::is_same_v<Kind, EditField>) {
                     control->setText(caption);
                 } else {
@@ -261,13 +262,7 @@ void MainWindow::BuildMenu()
             command = [this] { New(); };
             break;
         case MenuItem::LanguageMenu: languageMenu = item; break;
-        case MenuItem::Espanol:
-        case MenuItem::English:
-        case MenuItem::Italiano:
-        case MenuItem::Portugues:
-        case MenuItem::Francais:
-        case MenuItem::Deutsch:
-        case MenuItem::Valencia:
+        case MenuItem::LanguageCommand:
             languageCommands[Index(row.language.value())] = item;
             command = [this, language = row.language.value()] { ApplyLanguage(language); };
             break;

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 
 #include "ui/typing_keys.h"
+#include "ui/utf8_text.h"
 
 namespace brixo {
 
@@ -33,7 +34,7 @@ void TextArea::keyPressEvent(QKeyEvent* event)
 TextArea* NewTextArea(const TextAreaDesign& design, QWidget* parent)
 {
     auto* area = new TextArea(parent);
-    area->setObjectName(QString::fromLatin1(design.name));
+    area->setObjectName(FromUtf8(design.name));
     area->setGeometry(design.geometry);
     area->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     // The design's text sits close to the sunken border; Qt's default margin is 4 pixels.

@@ -5,7 +5,11 @@
 // tab character, even when the field is its window's only tab stop; a chord
 // with Alt or Ctrl other than an editing shortcut types nothing. A paste or a
 // drop is cut where the whole text would pass TextLength characters.
+#include <string_view>
+
 #include <QPlainTextEdit>
+
+#include "design/main_window_design.h"
 
 namespace brixo {
 
@@ -13,7 +17,7 @@ class TextArea : public QPlainTextEdit {
     Q_OBJECT
 public:
     // Three times the help text; one line of megabytes takes minutes to wrap.
-    static constexpr int TextLength = 32767;
+    static constexpr int TextLength = brixo::design::FieldLength;
 
     using QPlainTextEdit::QPlainTextEdit;
 
@@ -23,7 +27,7 @@ protected:
 };
 
 struct TextAreaDesign {
-    const char* name;
+    std::string_view name;
     QRect geometry;
     bool verticalScrollBar;  // always shown when set; never a horizontal one
 };

@@ -1,9 +1,12 @@
-// Writes the page's static HTML and its style sheet from the windows' design
-// table, so that the page's first paint needs no WebAssembly and nothing of the
-// design is copied into web/page/ by hand. Run by node at build time:
+// Writes the page's static HTML, its style sheet and its names (page_names.js)
+// from the windows' design table, so that the page's first paint needs no
+// WebAssembly and nothing of the design is copied into web/page/ by hand. Run
+// by node at build time:
 //   page_generator INDEX_TEMPLATE STYLE_TEMPLATE OUTPUT_DIR
 // The templates hold the page's own markup and look with ${TOKENS} where the
-// design goes; an unknown token fails the build.
+// design goes; an unknown token fails the build. The script and the style
+// sheet refer to controls by their code names (pageIds.turnsField, the class
+// turns-field); the element ids are the design names.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -80,9 +83,116 @@ std::string Name(Control control)
     return std::string(Row(control).designName);
 }
 
+std::string Name(Window window)
+{
+    return std::string(Row(window).designName);
+}
+
 std::string TitleOf(Window window)
 {
     return ComposedTitle(Row(window).titleText, PublisherSiteHost);
+}
+
+// The names the page's script and style sheet use. Every enum value has one:
+// a new control fails the build here until it is named.
+std::string_view CodeName(Control control)
+{
+    switch (control) {
+    case Control::TurnsPanel: return "turnsPanel";
+    case Control::TurnsLabel: return "turnsLabel";
+    case Control::RatioLabel: return "ratioLabel";
+    case Control::DiameterLabel: return "diameterLabel";
+    case Control::MetresLabel: return "metresLabel";
+    case Control::TurnsPanelBlank: return "turnsPanelBlank";
+    case Control::TurnsField: return "turnsField";
+    case Control::RatioField: return "ratioField";
+    case Control::DiameterField: return "diameterField";
+    case Control::ResultField: return "resultField";
+    case Control::ResultButton: return "resultButton";
+    case Control::WebButton: return "webButton";
+    case Control::ExamplePanel: return "examplePanel";
+    case Control::ExampleTurnsLabel: return "exampleTurnsLabel";
+    case Control::ExampleRatioLabel: return "exampleRatioLabel";
+    case Control::ExampleTopBlank: return "exampleTopBlank";
+    case Control::ExampleDiameterLabel: return "exampleDiameterLabel";
+    case Control::ExampleTurns: return "exampleTurns";
+    case Control::ExampleRatio: return "exampleRatio";
+    case Control::ExampleDiameter: return "exampleDiameter";
+    case Control::ExampleResult: return "exampleResult";
+    case Control::ExampleMetresLabel: return "exampleMetresLabel";
+    case Control::ExampleBottomBlank: return "exampleBottomBlank";
+    case Control::ExampleResultButton: return "exampleResultButton";
+    }
+    return {};
+}
+
+std::string_view CodeName(DialogControl control)
+{
+    switch (control) {
+    case DialogControl::HelpText: return "helpText";
+    case DialogControl::AboutPanel: return "aboutPanel";
+    case DialogControl::Logo: return "logo";
+    case DialogControl::CreditsText: return "creditsText";
+    }
+    return {};
+}
+
+std::string_view CodeName(MenuItem item)
+{
+    switch (item) {
+    case MenuItem::New: return "newCommand";
+    case MenuItem::LanguageMenu: return "languageMenu";
+    case MenuItem::LanguageCommand: return "languageCommand";
+    case MenuItem::HelpMenu: return "helpMenu";
+    case MenuItem::Help: return "helpCommand";
+    case MenuItem::HelpSeparator: return "helpSeparator";
+    case MenuItem::About: return "aboutCommand";
+    case MenuItem::Exit: return "exitCommand";
+    }
+    return {};
+}
+
+std::string_view CodeName(Window window)
+{
+    switch (window) {
+    case Window::Main: return "mainWindow";
+    case Window::Help: return "helpWindow";
+    case Window::About: return "aboutWindow";
+    }
+    return {};
+}
+
+// turnsField -> turns-field, the style sheet's class for the control.
+std::string ClassName(std::string_view codeName)
+{
+    std::string out;
+    for (char c : codeName) {
+        if (c >= 'A' && c <= 'Z') {
+            out += '-';
+            out += static_cast<char>(c - 'A' + 'a');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+// Dialog controls repeat design names between windows: their ids carry their
+// window's name first.
+std::string PageId(DialogControl control)
+{
+    const DialogControlRow& row = Row(control);
+    return std::string(Row(row.window).designName) + std::string(row.designName);
+}
+
+std::string TitleId(Window window)
+{
+    return std::string(Row(window).designName) + "Title";
+}
+
+std::string GroupCaptionId(const ControlRow& row)
+{
+    return std::string(row.designName) + "Caption";
 }
 
 bool Inside(const Rect& inner, const Rect& outer)
@@ -151,13 +261,16 @@ std::optional<Control> FieldNamedBy(Control label)
     return {};
 }
 
-std::string FillClass(Fill fill)
+// The control's class by its code name, and its fill's where it has one.
+std::string ClassOf(const ControlRow& row, std::string_view kindClass = "")
 {
-    switch (fill) {
-    case Fill::Yellow: return Attribute("class", "yellow");
-    case Fill::Green: return Attribute("class", "green");
-    default: return "";
-    }
+    std::string classes(kindClass);
+    classes += (classes.empty() ? "" : " ") + ClassName(CodeName(row.control));
+    if (row.fill == Fill::Yellow)
+        classes += " yellow";
+    if (row.fill == Fill::Green)
+        classes += " green";
+    return Attribute("class", classes);
 }
 
 // The phone keyboard's action key: on to the next field, or the calculation.
@@ -178,23 +291,25 @@ void WriteControl(std::ostream& out, const ControlRow& row, const std::string& i
     const std::string id = std::string(row.designName);
     switch (row.kind) {
     case ControlKind::GroupBox:
-        out << indent << "<fieldset class=\"groupbox\"" << Attribute("id", id) << ">\n"
-            << indent << "  <legend" << Attribute("id", id + "Caption") << ">" << Escaped(row.caption) << "</legend>\n";
+        out << indent << "<fieldset" << ClassOf(row, "groupbox") << Attribute("id", id) << ">\n"
+            << indent << "  <legend" << Attribute("id", GroupCaptionId(row)) << ">" << Escaped(row.caption)
+            << "</legend>\n";
         WriteControls(out, row.control, indent + "  ");
         out << indent << "</fieldset>\n";
         return;
     case ControlKind::Label:
         if (const std::optional<Control> field = FieldNamedBy(row.control)) {
-            out << indent << "<label" << Attribute("id", id) << Attribute("for", Name(*field)) << ">"
+            out << indent << "<label" << ClassOf(row) << Attribute("id", id) << Attribute("for", Name(*field)) << ">"
                 << Escaped(row.caption) << "</label>\n";
         } else {
-            out << indent << "<span" << FillClass(row.fill) << Attribute("id", id) << ">" << Escaped(row.caption)
+            out << indent << "<span" << ClassOf(row) << Attribute("id", id) << ">" << Escaped(row.caption)
                 << "</span>\n";
         }
         return;
     case ControlKind::EditField: {
-        out << indent << "<input" << FillClass(row.fill) << Attribute("id", id) << Attribute("value", row.caption)
-            << " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\"";
+        out << indent << "<input" << ClassOf(row) << Attribute("id", id) << Attribute("value", row.caption)
+            << " inputmode=\"decimal\" autocomplete=\"off\" spellcheck=\"false\""
+            << Attribute("maxlength", std::to_string(FieldLength));
         if (const std::string_view hint = EnterKeyHint(row.control); !hint.empty())
             out << Attribute("enterkeyhint", hint);
         out << LoanAttributes(row) << ">\n";
@@ -202,19 +317,18 @@ void WriteControl(std::ostream& out, const ControlRow& row, const std::string& i
     }
     case ControlKind::PushButton:
         if (row.control == Control::WebButton) {
-            out << indent << "<a class=\"button\"" << Attribute("id", id) << Attribute("href", row.caption) << ">"
-                << Escaped(row.caption) << "</a>\n";
+            out << indent << "<a" << ClassOf(row, "button") << Attribute("id", id) << Attribute("href", row.caption)
+                << ">" << Escaped(row.caption) << "</a>\n";
             return;
         }
-        out << indent << "<button type=\"button\"" << Attribute("id", id);
+        out << indent << "<button type=\"button\"" << ClassOf(row) << Attribute("id", id);
         if (row.control == Control::ResultButton) {
             // Enabled once the calculation has loaded.
             out << " disabled";
         }
         if (row.control == Control::ExampleResultButton) {
             // The example's button is read as the example's, with the example's answer.
-            const std::string panel = Name(*PageParent(row));
-            out << Attribute("aria-labelledby", panel + "Caption " + id)
+            out << Attribute("aria-labelledby", GroupCaptionId(Row(*PageParent(row))) + " " + id)
                 << Attribute("aria-describedby",
                              Name(Control::ExampleResult) + " " + Name(Control::ExampleMetresLabel));
         }
@@ -258,7 +372,8 @@ bool FocusFollowsTabOrder()
 
 std::string MenuItemAttributes(const MenuRow& row)
 {
-    std::string out = " type=\"button\" role=\"menuitem\" class=\"menuitem\"" + Attribute("id", row.designName);
+    std::string out = " type=\"button\" role=\"menuitem\"" +
+                      Attribute("class", "menuitem " + ClassName(CodeName(row.item))) + Attribute("id", row.designName);
     if (row.language) {
         out += Attribute("data-language", std::to_string(static_cast<int>(*row.language)));
         out += Attribute("lang", LanguageTag(*row.language));
@@ -296,11 +411,140 @@ void WriteMenu(std::ostream& out, const std::string& indent)
     }
 }
 
-std::string ClientSizeRule(Window window, std::string_view selector)
+std::string ClientSizeRule(Window window)
 {
     const WindowRow& row = Row(window);
-    return std::string(selector) + " { --client-width: " + Rem(row.clientWidth) +
+    return "#" + std::string(row.designName) + " { --client-width: " + Rem(row.clientWidth) +
            "; --client-height: " + Rem(row.clientHeight) + "; }\n";
+}
+
+// The help and about windows' controls: their design size, which the style
+// sheet bounds by the screen's.
+std::string DialogSizes()
+{
+    std::ostringstream out;
+    for (const DialogControlRow& row : DialogControls) {
+        out << "#" << PageId(row.control) << " { --design-width: " << Rem(row.geometry.width)
+            << "; --design-height: " << Rem(row.geometry.height) << "; }\n";
+    }
+    return out.str();
+}
+
+// The help window: its text, filled in by the script.
+std::string HelpClient(const std::string& indent)
+{
+    const std::string id = PageId(DialogControl::HelpText);
+    return indent + "<textarea" + Attribute("class", ClassName(CodeName(DialogControl::HelpText))) +
+           Attribute("id", id) + Attribute("aria-labelledby", TitleId(Window::Help)) + " spellcheck=\"false\"" +
+           Attribute("maxlength", std::to_string(FieldLength)) + "></textarea>\n";
+}
+
+// The about window: the logo and the credits in the panel named after the program.
+std::string AboutClient(const std::string& indent)
+{
+    const DialogControlRow& panel = Row(DialogControl::AboutPanel);
+    const DialogControlRow& logo = Row(DialogControl::Logo);
+    const std::string credits = PageId(DialogControl::CreditsText);
+    std::string out = indent + "<fieldset" + Attribute("class", "groupbox " + ClassName(CodeName(panel.control))) +
+                      Attribute("id", PageId(panel.control)) + ">\n";
+    out += indent + "  <legend>" + Escaped(panel.designName) + "</legend>\n";
+    out += indent + "  <img" + Attribute("class", ClassName(CodeName(logo.control))) +
+           Attribute("id", PageId(logo.control)) + Attribute("width", std::to_string(logo.geometry.width)) +
+           Attribute("height", std::to_string(logo.geometry.height)) + Attribute("alt", "ONDAVERA") + ">\n";
+    out += indent + "  <textarea" + Attribute("class", ClassName(CodeName(DialogControl::CreditsText))) +
+           Attribute("id", credits) + Attribute("aria-label", panel.designName) + " rows=\"8\" spellcheck=\"false\"" +
+           Attribute("maxlength", std::to_string(FieldLength)) + "></textarea>\n";
+    out += indent + "</fieldset>\n";
+    return out;
+}
+
+// A JavaScript string literal; the design's and the catalogue's texts hold no
+// control characters.
+std::string Quoted(std::string_view text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+// The script's names for the page's elements, where each caption write of a
+// language command lands (null: nowhere on the page), keyed as the write is,
+// and the one text the page needs before its module has loaded.
+std::string PageNames()
+{
+    std::ostringstream ids;
+    for (const WindowRow& row : Windows) {
+        ids << "  " << CodeName(row.window) << ": " << Quoted(row.designName) << ",\n";
+        ids << "  " << CodeName(row.window) << "Title: " << Quoted(TitleId(row.window)) << ",\n";
+    }
+    ids << "  menuBar: " << Quoted(MenuBarDesignName) << ",\n";
+    for (const MenuRow& row : MainMenu) {
+        if (row.item != MenuItem::LanguageCommand && row.item != MenuItem::Exit)
+            ids << "  " << CodeName(row.item) << ": " << Quoted(row.designName) << ",\n";
+    }
+    for (const ControlRow& row : MainWindowControls) {
+        if (!OnPage(row))
+            continue;
+        ids << "  " << CodeName(row.control) << ": " << Quoted(row.designName) << ",\n";
+        if (row.kind == ControlKind::GroupBox)
+            ids << "  " << CodeName(row.control) << "Caption: " << Quoted(GroupCaptionId(row)) << ",\n";
+    }
+    for (const DialogControlRow& row : DialogControls)
+        ids << "  " << CodeName(row.control) << ": " << Quoted(PageId(row.control)) << ",\n";
+
+    std::ostringstream languages;
+    for (const MenuRow& row : MainMenu) {
+        if (row.language)
+            languages << "  " << Quoted(row.designName) << ",\n";
+    }
+
+    std::ostringstream loadFailed;
+    for (std::size_t index = 0; index < LanguageCount; ++index) {
+        loadFailed << "  " << Quoted(PageTextsOf(static_cast<Language>(index)).LoadFailed) << ",\n";
+    }
+
+    std::ostringstream targets;
+    for (std::size_t index = 0; index < CaptionSlotCount; ++index) {
+        const CaptionSlot slot = static_cast<CaptionSlot>(index);
+        std::string target = "null";
+        for (const WindowRow& row : Windows) {
+            if (row.titleSlot == slot)
+                target = Quoted(TitleId(row.window));
+        }
+        for (const MenuRow& row : MainMenu) {
+            if (row.captionSlot == slot && row.item != MenuItem::Exit)
+                target = Quoted(row.designName);
+        }
+        for (const ControlRow& row : MainWindowControls) {
+            if (row.captionSlot == slot)
+                target = Quoted(row.kind == ControlKind::GroupBox ? GroupCaptionId(row) : row.designName);
+        }
+        targets << "  " << DesignName(slot) << ": " << target << ",\n";
+    }
+    return "\"use strict\";\n"
+           "// Generated by page_generator from the design table: do not edit.\n"
+           "// The page's elements by their code names; the ids are the design names.\n"
+           "const pageIds = Object.freeze({\n" +
+           ids.str() +
+           "});\n"
+           "// The language commands, in the order of their languages.\n"
+           "const languageCommandIds = Object.freeze([\n" +
+           languages.str() +
+           "]);\n"
+           "// What the page says, in each language, when the calculation did not load:\n"
+           "// without the module it has no other texts.\n"
+           "const loadFailedTexts = Object.freeze([\n" +
+           loadFailed.str() +
+           "]);\n"
+           "// Where each caption write of a language command lands, by the write's\n"
+           "// key; null where the page has no such element (a page is closed by its\n"
+           "// browser and has no Exit command).\n"
+           "const captionTargets = Object.freeze({\n" +
+           targets.str() + "});\n";
 }
 
 // Left, top, width and height of the design table; a label's measured size is
@@ -394,6 +638,15 @@ int main(int argc, char** argv)
         {"MAIN_TITLE", Escaped(TitleOf(Window::Main))},
         {"HELP_TITLE", Escaped(TitleOf(Window::Help))},
         {"ABOUT_TITLE", Escaped(TitleOf(Window::About))},
+        {"MAIN_WINDOW", Name(Window::Main)},
+        {"HELP_WINDOW", Name(Window::Help)},
+        {"ABOUT_WINDOW", Name(Window::About)},
+        {"MAIN_TITLE_ID", TitleId(Window::Main)},
+        {"HELP_TITLE_ID", TitleId(Window::Help)},
+        {"ABOUT_TITLE_ID", TitleId(Window::About)},
+        {"MENU_BAR_ID", std::string(MenuBarDesignName)},
+        {"HELP_CLIENT", HelpClient("  ")},
+        {"ABOUT_CLIENT", AboutClient("  ")},
         {"MENU_BAR_LABEL", Escaped(texts.MenuBar)},
         {"MENU_BAR", menu.str()},
         {"MAIN_CLIENT", client.str()},
@@ -402,10 +655,12 @@ int main(int argc, char** argv)
         {"RELOAD", Escaped(texts.Reload)},
     };
     const std::map<std::string, std::string> style = {
-        // In em, which media queries take from the browser's text size.
-        {"WIDE", "(min-width: " + Length(Row(Window::Main).clientWidth, "em") + ")"},
-        {"WINDOW_SIZES", ClientSizeRule(Window::Main, "#Form1") + ClientSizeRule(Window::Help, "#Form2") +
-                             ClientSizeRule(Window::About, "#Form3")},
+        // In em, which media queries take from the browser's text size. The
+        // design's pixels are for a mouse (or no pointer at all): a touch
+        // screen keeps touch-sized controls at any width.
+        {"WIDE", "(min-width: " + Length(Row(Window::Main).clientWidth, "em") + ") and (not (pointer: coarse))"},
+        {"WINDOW_SIZES",
+         ClientSizeRule(Window::Main) + ClientSizeRule(Window::Help) + ClientSizeRule(Window::About) + DialogSizes()},
         {"DESIGN_LAYOUT", DesignLayout()},
     };
     const std::string outputDir = argv[3];
@@ -413,5 +668,8 @@ int main(int argc, char** argv)
     std::string css;
     if (!FillTemplate(argv[1], page, html) || !FillTemplate(argv[2], style, css))
         return 1;
-    return Write(outputDir + "/index.html", html) && Write(outputDir + "/brixo.css", css) ? 0 : 1;
+    return Write(outputDir + "/index.html", html) && Write(outputDir + "/brixo.css", css) &&
+                   Write(outputDir + "/page_names.js", PageNames())
+               ? 0
+               : 1;
 }

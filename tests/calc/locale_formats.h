@@ -12,6 +12,7 @@ inline const NumberFormat EsEsFormat{",", "."};
 inline const NumberFormat DeDeFormat{",", "."};
 inline const NumberFormat FrFrFormat{",", "\u202F"};  // narrow no-break space
 inline const NumberFormat FrCaFormat{",", "\u00A0"};  // no-break space
+inline const NumberFormat DeChFormat{".", "\u2019"};  // right single quotation mark
 
 // The format of a locale named as in the answer files; nullptr for others.
 inline const NumberFormat* FormatNamed(std::string_view name)
@@ -28,6 +29,8 @@ inline const NumberFormat* FormatNamed(std::string_view name)
         return &FrFrFormat;
     if (name == "fr_CA")
         return &FrCaFormat;
+    if (name == "de_CH")
+        return &DeChFormat;
     return nullptr;
 }
 

@@ -16,6 +16,7 @@ const formats = {
   es_ES: [",", "."],
   de_DE: [",", "."],
   fr_FR: [",", "\u202F"],
+  de_CH: [".", "\u2019"],
 };
 const reports = {
   EVariantError: "Invalid variant type conversion.",

@@ -2,61 +2,41 @@
 // The page's handlers, named as the desktop's. The calculation, the language
 // writes, the help text and the credits come from the WebAssembly module built
 // from the desktop's code; the page itself is static and shows before it loads.
+// Elements are found by their code names through page_names.js, which the
+// build generates from the design table.
 
 const byId = (id) => document.getElementById(id);
 
-const turnsField = byId("Edit1");
-const ratioField = byId("Edit2");
-const diameterField = byId("Edit3");
-const resultField = byId("Edit4");
+const element = (codeName) => byId(pageIds[codeName]);
+
+const turnsField = element("turnsField");
+const ratioField = element("ratioField");
+const diameterField = element("diameterField");
+const resultField = element("resultField");
 const fields = [turnsField, ratioField, diameterField, resultField];
-const resultButton = byId("Button2");
-const metresLabel = byId("Label15");
-const menuBar = byId("MainMenu1");
-const newCommand = byId("Nuevo1");
-const helpCommand = byId("SobreBrixo1");
-const aboutCommand = byId("Acercade1");
-const helpWindow = byId("Form2");
-const aboutWindow = byId("Form3");
-const helpText = byId("Form2Memo1");
-const creditsText = byId("Form3Memo1");
-const logo = byId("Image1");
+const resultButton = element("resultButton");
+const metresLabel = element("metresLabel");
+const menuBar = element("menuBar");
+const newCommand = element("newCommand");
+const helpCommand = element("helpCommand");
+const aboutCommand = element("aboutCommand");
+const helpWindow = element("helpWindow");
+const aboutWindow = element("aboutWindow");
+const helpText = element("helpText");
+const creditsText = element("creditsText");
+const logo = element("logo");
 const errorReport = byId("ErrorReport");
 const announcement = byId("Announcement");
 const updateOffer = byId("Update");
 
-// Where each write of a language command lands, by its key. A key missing here
-// is an error, never a skipped write.
-const captionTargets = {
-  Form1: "Form1Title",
-  Form2: "Form2Title",
-  Form3: "Form3Title",
-  Nuevo1: "Nuevo1",
-  Ayuda1: "Ayuda1",
-  Salir1: null, // A page is closed by its browser: it has no Exit command.
-  SobreBrixo1: "SobreBrixo1",
-  Acercade1: "Acercade1",
-  GroupBox1: "GroupBox1Caption",
-  Label2: "Label2",
-  Label3: "Label3",
-  Label5: "Label5",
-  Button2: "Button2",
-  Label15: "Label15",
-  GroupBox3: "GroupBox3Caption",
-  Label7: "Label7",
-  Label8: "Label8",
-  Label10: "Label10",
-  Button3: "Button3",
-  Label4: "Label4",
-};
-
+// A write whose key the page does not know is an error, never a skipped write.
 function writeCaption(key, text) {
   if (!(key in captionTargets))
     throw new Error(`the caption write ${key} has no place on the page`);
   if (captionTargets[key] === null)
     return;
   byId(captionTargets[key]).textContent = text;
-  if (key === "Form1")
+  if (captionTargets[key] === pageIds.mainWindowTitle)
     document.title = text;
 }
 
@@ -218,13 +198,17 @@ function afterCommand(command) {
     focusBarItem(barItem, false);
 }
 
+// On a touch screen a window takes the focus on its close button, not in its
+// text, which would raise the on-screen keyboard over the text.
+const touchScreen = matchMedia("(pointer: coarse)");
+
 // A dialog gives the focus back to what opened it when it closes: the command,
 // or the bar item of the submenu it lay in, which has closed.
 function showModal(dialog, focus) {
   const opener = document.activeElement;
   closeMenus();
   dialog.showModal();
-  focus.focus();
+  (touchScreen.matches ? dialog.querySelector(".close") || focus : focus).focus();
   dialog.addEventListener("close", () => {
     if (!opener || opener === document.body)
       return;
@@ -258,28 +242,56 @@ for (const field of fields) {
 }
 
 // Offline use and updates. A new version, once its worker has stored every
-// file, is taken at once while nothing has been typed; otherwise it is offered.
+// file, is taken at once while nothing would be lost (nothing typed, no window
+// open: the language is kept on the device); otherwise it is offered, at the
+// top of the page and read out. Another tab may let the new version take over
+// first: this page then reloads, or keeps its offer, whose Reload still works.
 let waitingWorker = null;
 let reloadOnNewWorker = false;
-function takeUpdate(worker) {
+const nothingToLose = () => !typed && !document.querySelector("dialog[open]");
+let reloading = false;
+function reloadOnce() {
+  if (!reloading) {
+    reloading = true;
+    location.reload();
+  }
+}
+function takeUpdate() {
   reloadOnNewWorker = true;
-  worker.postMessage("skipWaiting");
+  if (waitingWorker?.state === "installed")
+    waitingWorker.postMessage("skipWaiting");
+  else
+    reloadOnce();
+}
+function showUpdateOffer() {
+  if (!updateOffer.hidden)
+    return;
+  updateOffer.hidden = false;
+  announce(byId("UpdateText").textContent);
 }
 function offerUpdate(worker) {
   if (!navigator.serviceWorker.controller)
     return;
   waitingWorker = worker;
-  if (!typed && !document.querySelector("dialog[open]"))
-    takeUpdate(worker);
+  if (nothingToLose())
+    takeUpdate();
   else
-    updateOffer.hidden = false;
+    showUpdateOffer();
 }
-byId("UpdateReload").addEventListener("click", () => takeUpdate(waitingWorker));
+byId("UpdateReload").addEventListener("click", takeUpdate);
 
 async function watchForUpdates() {
+  // The first visit's worker taking control changes nothing on the page.
+  let controlled = navigator.serviceWorker.controller !== null;
   navigator.serviceWorker.addEventListener("controllerchange", () => {
-    if (reloadOnNewWorker)
-      location.reload();
+    if (!controlled) {
+      controlled = true;
+      return;
+    }
+    if (reloadOnNewWorker || nothingToLose())
+      reloadOnce();
+    else
+      showUpdateOffer();
   });
   const registration = await navigator.serviceWorker.register("sw.js", { updateViaCache: "none" });
   if (registration.waiting)
@@ -291,6 +303,28 @@ async function watchForUpdates() {
         offerUpdate(worker);
     });
   });
+}
+
+// The language chosen last on this device, by its index; none before the
+// first choice, when the page keeps the design's captions. A browser that
+// refuses storage only loses the choice at the next visit.
+const languageKey = "brixo.language";
+function storedLanguage() {
+  try {
+    const stored = localStorage.getItem(languageKey);
+    const language = Number(stored);
+    return stored !== null && Number.isInteger(language) && language >= 0 && language < languageCommandIds.length
+      ? language : null;
+  } catch {
+    return null;
+  }
+}
+function storeLanguage(language) {
+  try {
+    localStorage.setItem(languageKey, String(language));
+  } catch (error) {
+    console.warn("Brixo cannot keep the chosen language:", error);
+  }
 }
 
 function onCreate(brixo) {
@@ -317,6 +351,7 @@ function onCreate(brixo) {
     afterCommand(newCommand);
   }
   function applyLanguage(language, command) {
+    storeLanguage(language);
     for (const write of brixo.captionWrites(language))
       writeCaption(write.name, write.text);
     const texts = brixo.pageTexts(language);
@@ -326,7 +361,8 @@ function onCreate(brixo) {
       close.setAttribute("aria-label", texts.close);
     byId("UpdateText").textContent = texts.updateReady;
     byId("UpdateReload").textContent = texts.reload;
-    afterCommand(command);
+    if (command)
+      afterCommand(command);
   }
   function showHelp() {
     showModal(helpWindow, helpText);
@@ -341,14 +377,13 @@ function onCreate(brixo) {
 
   newCommand.addEventListener("click", onNew);
   resultButton.addEventListener("click", showResult);
-  for (const command of menuBar.querySelectorAll("[data-language]"))
+  for (const command of languageCommandIds.map(byId))
     command.addEventListener("click", () => applyLanguage(Number(command.dataset.language), command));
   helpCommand.addEventListener("click", showHelp);
   aboutCommand.addEventListener("click", showAbout);
 
   // A phone keyboard's action key moves on to the next field, and in the last
   // one calculates; a hardware Enter does nothing, as on the desktop.
-  const touchScreen = matchMedia("(pointer: coarse)");
   const next = new Map([[turnsField, () => ratioField.focus()], [ratioField, () => diameterField.focus()],
                         [diameterField, showResult]]);
   for (const [field, action] of next) {
@@ -360,6 +395,9 @@ function onCreate(brixo) {
     });
   }
 
+  const language = storedLanguage();
+  if (language !== null)
+    applyLanguage(language, null);
   resultButton.disabled = false;
   turnsField.focus();
   turnsField.select();
@@ -382,19 +420,20 @@ function startBackgroundWork() {
 // up in a task of its own, not in the one that starts the module.
 const module = document.createElement("script");
 module.src = "brixo_web.js";
+// Without it the page cannot calculate: it says so in the language last chosen.
+function reportLoadFailure(error) {
+  if (error)
+    console.warn("Brixo's calculation did not start:", error);
+  reportError(loadFailedTexts[storedLanguage() ?? 0]);
+  startBackgroundWork();
+}
 module.addEventListener("load", () => createBrixo().then(
   (brixo) => setTimeout(() => {
     onCreate(brixo);
     setTimeout(startBackgroundWork);
   }),
-  (error) => {
-    reportError(String(error));
-    startBackgroundWork();
-  }));
-module.addEventListener("error", () => {
-  reportError("brixo_web.js");
-  startBackgroundWork();
-});
+  reportLoadFailure));
+module.addEventListener("error", () => reportLoadFailure(null));
 document.head.append(module);
 
 // From a local folder a browser refuses the manifest.
