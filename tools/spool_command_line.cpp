@@ -44,6 +44,16 @@ std::string_view LongName(int code)
     return {};
 }
 
+// How many long options `given` ("--c") is the start of.
+int Abbreviates(std::string_view given)
+{
+    int count = 0;
+    for (const option& row : LongOptions)
+        count +=
+            row.name != nullptr && given.starts_with("--") && std::string_view(row.name).starts_with(given.substr(2));
+    return count;
+}
+
 // getopt_long's view of the arguments: a writable argv, in which an argument
 // that is a number (a negative one starts with "-") is an empty text, which
 // getopt takes for an operand; what getopt hands back is mapped to the
@@ -143,7 +153,8 @@ SpoolCommandLine ParseSpoolCommandLine(std::span<const std::string_view> args)
             if (optopt != 0)
                 return UsageError("unknown option '-" + std::string(1, static_cast<char>(optopt)) + "'");
             const std::string_view given = arguments.OriginalAt(optind - 1);
-            return UsageError("unknown option '" + std::string(given.substr(0, given.find('='))) + "'");
+            const std::string name(given.substr(0, given.find('=')));
+            return UsageError((Abbreviates(name) > 1 ? "ambiguous option '" : "unknown option '") + name + "'");
         }
         }
     }

@@ -232,6 +232,8 @@ TEST(BrixoCalc, SpoolAnswersCalibratesAndInverts)
         {"two numbers", {"--spool", "1", "2"}, "", &test::CFormat, {2, "", "brixo-calc: expected 3 numbers, found 2\n" + SpoolUsage}},
         {"--turns-for with three numbers", {"--spool", "--turns-for=60", "1", "5.2", "5.5"}, "", &test::CFormat, {2, "", "brixo-calc: --turns-for takes RATIO and DIAMETER, found 3 numbers\n" + SpoolUsage}},
         {"an unknown option", {"--spool", "--bogus=1", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--bogus'\n" + SpoolUsage}},
+        {"an ambiguous option", {"--spool", "--ca=200", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: ambiguous option '--ca'\n" + SpoolUsage}},
+        {"an abbreviated option", {"--spool", "--cap=200", "--co", "4.3", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "60.0\t0.4\n", ""}},
         {"an unknown short option", {"--spool", "-x", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '-x'\n" + SpoolUsage}},
         {"a value for --spool", {"--spool=yes", "1", "1", "1", "--spool"}, "", &test::CFormat, {2, "", "brixo-calc: option '--spool' takes no value\n" + SpoolUsage}},
         {"an option without its value", {"--spool", "1", "1", "1", "--unit"}, "", &test::CFormat, {2, "", "brixo-calc: option '--unit' needs a value\n" + SpoolUsage}},
