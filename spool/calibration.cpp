@@ -39,7 +39,7 @@ SpoolOutcome<LineLevelModel> TryCalibrateOnOneCast(double a, double lineLimit, c
 {
     const double full = a * cast.turns;
     if (cast.metres > full)
-        return Impossible(cast, ShortestText(cast.turns, words.format) + " turns bring back at most " +
+        return Impossible(cast, PlainText(cast.turns, words.format) + " turns bring back at most " +
                                     Length(full, words) +
                                     ", even from a brim-full spool; check the ratio, the diameter in centimetres and " +
                                     InUnit(words));
@@ -47,7 +47,7 @@ SpoolOutcome<LineLevelModel> TryCalibrateOnOneCast(double a, double lineLimit, c
     // zero or above.
     if (cast.metres < full / 2)
         return Impossible(cast, "less than half of the " + Length(full, words) + " that " +
-                                    ShortestText(cast.turns, words.format) +
+                                    PlainText(cast.turns, words.format) +
                                     " turns bring back from a full spool would need the line level to fall below the "
                                     "spool's centre; check the turns and " +
                                     InUnit(words));

@@ -1,33 +1,45 @@
 #include "spool/number_text.h"
 
-#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 
+#include "calc/currency_to_text.h"
 #include "calc/number_format.h"
 
 namespace brixo {
 namespace {
 
-// The C locale's number in `number`, with the format's decimal separator.
-void AppendWithSeparator(std::string_view number, const NumberFormat& format, std::string& text)
+// Below this a value in ten-thousandths fits a 64-bit count.
+constexpr double Exact = 1e14;
+
+// A value too large for a count, written whole: "%.0f" writes no decimal
+// point, so the process's locale cannot show through.
+void AppendWhole(double value, std::string& text)
 {
-    const std::size_t point = number.find('.');
-    text.append(number.substr(0, point));
-    if (point != std::string_view::npos) {
-        text += format.decimalSeparator;
-        text.append(number.substr(point + 1));
-    }
+    char digits[400];
+    const int size = std::snprintf(digits, sizeof digits, "%.0f", value);
+    text.append(digits, static_cast<std::size_t>(size > 0 ? size : 0));
 }
 
 }  // namespace
 
 void AppendOneDecimal(double value, const NumberFormat& format, std::string& text)
 {
-    char digits[400];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
-    std::string_view number(digits, static_cast<std::size_t>(written.ptr - digits));
-    if (number == "-0.0")
-        number.remove_prefix(1);
-    AppendWithSeparator(number, format, text);
+    if (!(std::fabs(value) < Exact)) {
+        AppendWhole(value, text);
+        text += format.decimalSeparator;
+        text += '0';
+        return;
+    }
+    // The nearest tenth, ties to even.
+    const auto tenths = static_cast<std::int64_t>(std::nearbyint(value * 10));
+    const std::uint64_t magnitude = tenths < 0 ? 0 - static_cast<std::uint64_t>(tenths) : tenths;
+    if (tenths < 0)
+        text += '-';
+    text += std::to_string(magnitude / 10);
+    text += format.decimalSeparator;
+    text += static_cast<char>('0' + magnitude % 10);
 }
 
 std::string OneDecimal(double value, const NumberFormat& format)
@@ -37,12 +49,13 @@ std::string OneDecimal(double value, const NumberFormat& format)
     return text;
 }
 
-std::string ShortestText(double value, const NumberFormat& format)
+std::string PlainText(double value, const NumberFormat& format)
 {
-    char digits[64];
-    const auto written = std::to_chars(digits, digits + sizeof digits, value);
     std::string text;
-    AppendWithSeparator(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)), format, text);
+    if (std::fabs(value) < Exact)
+        AppendCurrencyText(Currency{static_cast<std::int64_t>(std::nearbyint(value * 1e4))}, format, text);
+    else
+        AppendWhole(value, text);
     return text;
 }
 

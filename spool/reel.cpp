@@ -11,7 +11,7 @@ namespace {
 SpoolError NotAboveZero(const char* what, double value, const char* unit, const NumberFormat& format)
 {
     return {SpoolProblem::OutOfRange,
-            std::string(what) + " must be above zero, not " + ShortestText(value, format) + unit};
+            std::string(what) + " must be above zero, not " + PlainText(value, format) + unit};
 }
 
 }  // namespace
@@ -25,17 +25,17 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
         return NotAboveZero("the diameter", diameterCentimetres, " cm", format);
     if (!(setup.fillGapMillimetres >= 0))
         return SpoolError{SpoolProblem::OutOfRange, "the fill gap must not be below zero, not " +
-                                                        ShortestText(setup.fillGapMillimetres, format) + " mm"};
+                                                        PlainText(setup.fillGapMillimetres, format) + " mm"};
     const double fullCentimetres = diameterCentimetres - setup.fillGapMillimetres / 5;
     if (!(fullCentimetres > 0))
         return SpoolError{SpoolProblem::NoLineLevel,
-                          "a fill gap of " + ShortestText(setup.fillGapMillimetres, format) +
-                              " mm leaves no line on a spool of " + ShortestText(diameterCentimetres, format) +
+                          "a fill gap of " + PlainText(setup.fillGapMillimetres, format) +
+                              " mm leaves no line on a spool of " + PlainText(diameterCentimetres, format) +
                               " cm: the gap goes in millimetres, the diameter in centimetres"};
     if (setup.capacityMetres && !(*setup.capacityMetres > 0))
         return SpoolError{SpoolProblem::CapacityNotPositive,
                           "the capacity must be above zero, in metres of this line, not " +
-                              ShortestText(*setup.capacityMetres, format)};
+                              PlainText(*setup.capacityMetres, format)};
     const double full = fullCentimetres / 100;
     const double a = std::numbers::pi * ratio * full;
     const double lineLimit = setup.capacityMetres.value_or(LineLevelModel{}.lineLimit);
@@ -55,8 +55,8 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
                               "line level falls"};
         if (!(core < fullCentimetres))
             return SpoolError{SpoolProblem::CoreNotInsideLineLevel,
-                              "the core (" + ShortestText(core, format) + " cm) is not smaller than the line level (" +
-                                  ShortestText(fullCentimetres, format) + " cm): both go in centimetres"};
+                              "the core (" + PlainText(core, format) + " cm) is not smaller than the line level (" +
+                                  PlainText(fullCentimetres, format) + " cm): both go in centimetres"};
         const double coreMetres = core / 100;
         const double c = (full * full - coreMetres * coreMetres) / lineLimit;
         const double perTurn = std::numbers::pi * ratio;

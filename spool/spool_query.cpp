@@ -113,10 +113,10 @@ SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_vi
         return count.error;
     const double n = count.value;
     if (!(n >= 0))
-        return SpoolError{SpoolProblem::OutOfRange, "the turns must not be below zero, not " + ShortestText(n, format)};
+        return SpoolError{SpoolProblem::OutOfRange, "the turns must not be below zero, not " + PlainText(n, format)};
     const double last = LastTurn(model.value);
     if (n > last)
-        return SpoolError{SpoolProblem::BeyondTheSpool, ShortestText(n, format) +
+        return SpoolError{SpoolProblem::BeyondTheSpool, PlainText(n, format) +
                                                             " turns go beyond the spool's line: it is empty after " +
                                                             OneDecimal(last, format) + " turns"};
     return SpoolAnswer{RetrievedLength(model.value, n) / setup.scale.metres,
@@ -134,7 +134,7 @@ SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_vie
         return length.error;
     if (!(length.value >= 0))
         return SpoolError{SpoolProblem::OutOfRange, "the distance must not be below zero, not " +
-                                                        ShortestText(length.value, format) + ' ' +
+                                                        PlainText(length.value, format) + ' ' +
                                                         std::string(setup.scale.symbol)};
     const double metres = length.value * setup.scale.metres;
     const double longest = LongestRetrieve(model.value);
