@@ -22,6 +22,12 @@ std::string InUnit(const Wording& words)
     return "that the length is in " + std::string(words.scale.symbol);
 }
 
+SpoolError Contradiction(const std::string& claim)
+{
+    return {SpoolProblem::ContradictingCasts,
+            "the casts contradict each other: together they say " + claim + "; check each cast's turns and length"};
+}
+
 SpoolOutcome<LineLevelModel> CheckedAgainstLimit(LineLevelModel model, std::span<const CalibrationCast> casts,
                                                  const Wording& words)
 {
@@ -81,18 +87,12 @@ SpoolOutcome<LineLevelModel> TryFitCasts(std::span<const CalibrationCast> casts,
     model.a = (ln * n4 - ln2 * n3) / determinant;
     model.b = -(n2 * ln2 - n3 * ln) / determinant;
     model.lineLimit = lineLimit;
-    const std::string contradiction = "the casts contradict each other: ";
-    const std::string advice = "; check each cast's turns and length";
     if (!(model.a > 0) || model.b < 0)
-        return SpoolError{SpoolProblem::ContradictingCasts,
-                          contradiction + "together they say a turn brings back more line as the spool empties" +
-                              advice};
+        return Contradiction("a turn brings back more line as the spool empties");
     double squares = 0;
     for (const CalibrationCast& cast : casts) {
         if (RetrievePerTurn(model, cast.turns) < 0)
-            return SpoolError{SpoolProblem::ContradictingCasts,
-                              contradiction + "together they say the spool would be empty before " + cast.text +
-                                  advice};
+            return Contradiction("the spool would be empty before " + cast.text);
         const double residual = cast.metres - RetrievedLength(model, cast.turns);
         squares += residual * residual;
     }
