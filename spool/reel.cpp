@@ -65,8 +65,21 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
     if (setup.casts.size() == 1)
         return TryCalibrateOnOneCast(a, lineLimit, setup.casts.front(), words);
     if (setup.casts.size() > 1)
-        return TryFitCasts(setup.casts, lineLimit, words);
+        return setup.castFit ? *setup.castFit : TryFitCasts(setup.casts, lineLimit, words);
     return LineLevelModel{a, 0, lineLimit};
+}
+
+SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& format)
+{
+    // A core or a capacity of zero is refused with every model, and no fit.
+    if (setup.casts.size() < 2 || setup.coreCentimetres || (setup.capacityMetres && !(*setup.capacityMetres > 0)))
+        return true;
+    const SpoolOutcome<LineLevelModel> fit =
+        TryFitCasts(setup.casts, setup.capacityMetres.value_or(LineLevelModel{}.lineLimit), {setup.scale, format});
+    if (fit.Failed())
+        return fit.error;
+    setup.castFit = fit.value;
+    return true;
 }
 
 }  // namespace brixo

@@ -30,7 +30,14 @@ struct SpoolSetup {
     std::optional<double> capacityMetres;
     std::vector<CalibrationCast> casts;
     LengthScale scale;  // the angler's unit, for lengths in and out
+    // The fit of two or more casts, which the ratio and the diameter do not
+    // change: worked out once by TryFitSetupCasts, else for every model.
+    std::optional<LineLevelModel> castFit;
 };
+
+// Fits two or more casts once, for every model made from `setup`; with fewer
+// casts there is nothing to fit. TryFitCasts's failures.
+SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& format);
 
 // The model for a reel of `ratio` with a spool of `diameter` centimetres.
 SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCentimetres, const SpoolSetup& setup,

@@ -98,6 +98,8 @@ SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const Number
             return cast.error;
         setup.casts.push_back(std::move(cast.value));
     }
+    if (const SpoolOutcome<bool> fitted = TryFitSetupCasts(setup, format); fitted.Failed())
+        return fitted.error;
     return setup;
 }
 

@@ -24,8 +24,10 @@ struct SpoolTexts {
     std::string_view stickSpacing;        // with its unit, "12ft", "2m"; empty: 12ft
 };
 
-// Reads the texts once for any number of casts: NotANumber, MalformedCast,
-// UnknownUnit or OutOfRange for a cast or a spacing that is not above zero.
+// Reads the texts once for any number of casts, and fits two or more
+// calibration casts once: NotANumber, MalformedCast, UnknownUnit, OutOfRange
+// for a cast or a spacing that is not above zero, and the fit's failures
+// (TryFitSetupCasts).
 SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const NumberReader& reader,
                                            const NumberFormat& format);
 
