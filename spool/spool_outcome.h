@@ -6,6 +6,7 @@
 // probably typed wrong.
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace brixo {
 
