@@ -1,5 +1,6 @@
 #include "spool/spool_query.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "calc/text_to_number.h"
@@ -145,8 +146,11 @@ SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_vie
                                                             " is more line than the spool holds, " +
                                                             Length(longest, setup, format) + " at most"};
     const double turns = TurnsToRetrieve(model.value, metres);
-    const double perTurn = RetrievePerTurn(model.value, turns);
-    return SpoolAnswer{turns, 0.5 + (model.value.spread > 0 ? model.value.spread / perTurn : 0)};
+    // The fit's spread in turns: what the last `spread` metres took, which
+    // stays finite where the spool is about to empty and a turn brings back
+    // almost nothing.
+    const double spread = turns - TurnsToRetrieve(model.value, std::max(0.0, metres - model.value.spread));
+    return SpoolAnswer{turns, 0.5 + spread};
 }
 
 void AppendSpoolAnswer(const SpoolAnswer& answer, const NumberFormat& format, std::string& text)
