@@ -1,6 +1,6 @@
 #pragma once
 // a and b from casts of known length: the practical way, since no reel's
-// specification gives the core's diameter or the line's.
+// data sheet gives the core's diameter or the line's.
 #include <span>
 #include <string>
 
