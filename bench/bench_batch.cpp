@@ -1,6 +1,7 @@
 // brixo-calc's batch mode against the plain C reference program and the floor
 // program, as whole processes over the same generated million lines: with one
-// line in six failing (both kinds) and with none. The three first answer the
+// line in six failing (both kinds) and with none; and brixo-calc --spool over
+// the valid lines against brixo-calc. The three first answer the
 // C copy once and must give the same bytes; then they run in turn, round after
 // round, and the CPU time (user + system) of each run is taken from wait4, so
 // the load other processes put on the machine counts as little as it can.
@@ -168,8 +169,9 @@ double Seconds(const timeval& time)
 }
 
 // The CPU seconds of one run of `program` over `input`, its output written to
-// `output` (discarded by default).
-double CpuSeconds(const char* program, const std::string& input, const char* locale, const char* output = "/dev/null")
+// `output` (discarded by default), with at most one argument.
+double CpuSeconds(const char* program, const std::string& input, const char* locale, const char* output = "/dev/null",
+                  const char* argument = nullptr)
 {
     const pid_t child = fork();
     if (child == 0) {
@@ -178,7 +180,7 @@ double CpuSeconds(const char* program, const std::string& input, const char* loc
         if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0)
             _exit(126);
         setenv("LC_ALL", locale, 1);
-        execl(program, program, static_cast<char*>(nullptr));
+        execl(program, program, argument, static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -257,6 +259,23 @@ void Measure(const Input& input, const char* title, int rounds)
     std::printf("\n");
 }
 
+// The spool-aware estimate over the same lines: every valid line answered
+// with an estimate and its band, against the design's calculation.
+void MeasureSpool(const Input& input, int rounds)
+{
+    std::vector<double> ratios;
+    std::printf("brixo-calc --spool over the valid lines:\n  round  brixo-calc  brixo-calc --spool\n");
+    for (int round = 1; round <= rounds; ++round) {
+        const double plain = CpuSeconds(BRIXO_CALC, input.c, "C");
+        const double spool = CpuSeconds(BRIXO_CALC, input.c, "C", "/dev/null", "--spool");
+        ratios.push_back(spool / plain);
+        std::printf("  %5d  %8.3f s  %15.3f s\n", round, plain, spool);
+    }
+    std::printf("  CPU time ratio, median (lowest-highest):\n");
+    PrintSpread("brixo-calc --spool / brixo-calc", ratios);
+    std::printf("\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -274,6 +293,7 @@ int main(int argc, char** argv)
     std::printf("%d lines per run; CPU seconds (user + system) of each process\n\n", LineCount);
     Measure(withFailures, "One line in six failing (conversion and range failures):", rounds);
     Measure(withoutFailures, "Every line valid:", rounds);
+    MeasureSpool(withoutFailures, rounds);
     for (const Input* input : {&withFailures, &withoutFailures}) {
         std::remove(input->c.c_str());
         std::remove(input->es.c_str());

@@ -27,16 +27,39 @@ std::string ErrorLine(std::string_view reason)
     return "error: " + std::string(reason) + '\n';
 }
 
+// The design's calculation, answered as the Result button would.
+class MetersCalculator final : public LineCalculator {
+public:
+    explicit MetersCalculator(const NumberFormat& format)
+        : format_(format),
+          reader_(format),
+          conversionFailure_("error: " + ErrorReportText(FailureMessage(Failure::Conversion))),
+          rangeFailure_("error: " + ErrorReportText(FailureMessage(Failure::Range)))
+    {}
+
+    void Answer(const std::string_view (&fields)[3], std::string& answers) const override
+    {
+        if (const Outcome<Currency> meters = TryCalculateMeters(fields[0], fields[1], fields[2], reader_);
+            meters.Failed())
+            answers += meters.failure == Failure::Range ? rangeFailure_ : conversionFailure_;
+        else
+            AppendCurrencyText(meters.value, format_, answers);
+    }
+
+private:
+    const NumberFormat& format_;
+    const NumberReader reader_;
+    const std::string conversionFailure_;
+    const std::string rangeFailure_;
+};
+
 // Collects the answers and hands them to the stream a block at a time. Its
 // buffer is reserved once, so answering a line allocates nothing.
 class Answers {
 public:
-    Answers(std::ostream& out, const NumberFormat& format)
+    Answers(std::ostream& out, const LineCalculator& calculator)
         : out_(out),
-          format_(format),
-          reader_(format),
-          conversionFailure_(ErrorLine(ErrorReportText(FailureMessage(Failure::Conversion)))),
-          rangeFailure_(ErrorLine(ErrorReportText(FailureMessage(Failure::Range)))),
+          calculator_(calculator),
           lineTooLong_(ErrorLine("line longer than " + std::to_string(BatchLineLimit) + " bytes"))
     {
         buffer_.reserve(OutputBlock + 256);
@@ -57,11 +80,8 @@ public:
             buffer_ += "error: expected 3 tab-separated fields, found ";
             buffer_.append(digits, std::to_chars(digits, digits + sizeof digits, count).ptr);
             buffer_ += '\n';
-        } else if (const Outcome<Currency> meters = TryCalculateMeters(fields[0], fields[1], fields[2], reader_);
-                   meters.Failed()) {
-            buffer_ += meters.failure == Failure::Range ? rangeFailure_ : conversionFailure_;
         } else {
-            AppendCurrencyText(meters.value, format_, buffer_);
+            calculator_.Answer(fields, buffer_);
             buffer_ += '\n';
         }
         if (buffer_.size() >= OutputBlock)
@@ -107,13 +127,10 @@ private:
     }
 
     std::ostream& out_;
-    const NumberFormat& format_;
-    const NumberReader reader_;
+    const LineCalculator& calculator_;
     std::string buffer_;
     bool failed_ = false;
     int error_ = 0;
-    const std::string conversionFailure_;
-    const std::string rangeFailure_;
     const std::string lineTooLong_;
 };
 
@@ -142,7 +159,12 @@ std::size_t SplitFields(std::string_view line, std::string_view (&fields)[3])
 
 BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const NumberFormat& format)
 {
-    Answers answers(out, format);
+    return RunBatch(in, out, MetersCalculator(format));
+}
+
+BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const LineCalculator& calculator)
+{
+    Answers answers(out, calculator);
     // One line, a carriage return and its newline fit; a longer line is
     // skipped to its end.
     constexpr std::size_t capacity = BatchLineLimit + 2;

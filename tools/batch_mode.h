@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 namespace brixo {
@@ -26,10 +27,23 @@ struct BatchEnd {
 // fields found.
 std::size_t SplitFields(std::string_view line, std::string_view (&fields)[3]);
 
-// Answers every line of `in` on `out`: the result, or "error: " and the reason.
-// A UTF-8 byte-order mark at the start of `in` is no part of the first line.
-// Stops at the end of the input, at a failed read and at a failed write; the
-// answers of the lines read before a failed read are written and flushed.
+// What a batch works out from each line's three fields.
+class LineCalculator {
+public:
+    virtual ~LineCalculator() = default;
+    // Appends the answer to `answers`, without its newline: the result, or
+    // "error: " and the reason.
+    virtual void Answer(const std::string_view (&fields)[3], std::string& answers) const = 0;
+};
+
+// Answers every line of `in` on `out`: the calculator's answer to its three
+// tab-separated fields, or an error for another count of fields or an overlong
+// line. A UTF-8 byte-order mark at the start of `in` is no part of the first
+// line. Stops at the end of the input, at a failed read and at a failed write;
+// the answers of the lines read before a failed read are written and flushed.
+BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const LineCalculator& calculator);
+
+// RunBatch with the design's calculation.
 BatchEnd RunBatch(std::streambuf& in, std::ostream& out, const NumberFormat& format);
 
 }  // namespace brixo

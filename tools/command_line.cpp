@@ -10,11 +10,6 @@ bool IsLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool LooksLikeOption(std::string_view arg)
-{
-    return arg.size() >= 2 && arg[0] == '-' && (arg[1] == '-' || IsLetter(arg[1]));
-}
-
 CommandLine UsageError(std::string problem)
 {
     CommandLine line;
@@ -24,6 +19,11 @@ CommandLine UsageError(std::string problem)
 }
 
 }  // namespace
+
+bool LooksLikeOption(std::string_view arg)
+{
+    return arg.size() >= 2 && arg[0] == '-' && (arg[1] == '-' || IsLetter(arg[1]));
+}
 
 CommandLine ParseCommandLine(std::span<const std::string_view> args)
 {

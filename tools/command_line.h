@@ -20,6 +20,10 @@ struct CommandLine {
     std::string problem;           // what is wrong, for Usage
 };
 
+// Whether brixo-calc takes `arg` for an option: it starts with "--" or with
+// "-" and a letter, so "-155" and "-,5" are numbers.
+bool LooksLikeOption(std::string_view arg);
+
 // Options are -h/--help and -V/--version, each alone. "--" ends the options.
 // An argument is taken for an option when it starts with "--" or with "-" and
 // a letter, so a negative number ("-155", "-,5") needs no "--" before it.

@@ -10,8 +10,11 @@
 #include "calc/calculate_meters.h"
 #include "calc/currency_to_text.h"
 #include "calc/error_report.h"
+#include "calc/text_to_number.h"
 #include "tools/batch_mode.h"
 #include "tools/command_line.h"
+#include "tools/spool_command_line.h"
+#include "tools/spool_lines.h"
 
 namespace brixo {
 namespace {
@@ -20,9 +23,15 @@ constexpr std::string_view Program = "brixo-calc: ";
 
 constexpr std::string_view Usage = "brixo-calc: usage: brixo-calc [--] TURNS RATIO DIAMETER (or --help)\n";
 
+constexpr std::string_view SpoolUsage =
+    "brixo-calc: usage: brixo-calc --spool [OPTION]... [--] TURNS RATIO DIAMETER (or --help)\n";
+
 constexpr std::string_view Help =
     "usage: brixo-calc [--] TURNS RATIO DIAMETER\n"
     "       brixo-calc < calculations\n"
+    "       brixo-calc --spool [OPTION]... [--] TURNS RATIO DIAMETER\n"
+    "       brixo-calc --spool [OPTION]... --turns-for=DISTANCE [--] RATIO DIAMETER\n"
+    "       brixo-calc --spool [OPTION]... < casts\n"
     "       brixo-calc -h | --help | -V | --version\n"
     "\n"
     "Estimates how many metres of line a cast carried:\n"
@@ -51,6 +60,39 @@ constexpr std::string_view Help =
     "three numbers separated by a single tab, and writes one line for each: the\n"
     "result, or 'error: ' and the reason. A line longer than 1048576 bytes is\n"
     "answered with an error and the lines after it are still answered.\n"
+    "\n"
+    "With --spool, brixo-calc estimates the cast apart from that figure, following\n"
+    "the line level: after a cast the line sits lower on the spool and every turn\n"
+    "brings back less, so turns x catalogue retrieve always reads long. It prints\n"
+    "the estimate, a tab, and the half-width of its band (half a turn either way,\n"
+    "plus the spread of a fit of three or more casts), each with one decimal.\n"
+    "Line wound in layers keeps its volume; N turns bring back\n"
+    "\n"
+    "  L(N) = a x N - b x N^2,  a = pi x RATIO x the full line level's diameter\n"
+    "\n"
+    "With no more than RATIO and DIAMETER, b = 0 and the estimate is the figure\n"
+    "above with pi in place of 3.14. The model knows nothing of backing under the\n"
+    "line, a thick shock leader, loose winding or braid slipping on the spool.\n"
+    "\n"
+    "  --spool                   the spool-aware estimate\n"
+    "  --turns-for=DISTANCE      the turns that bring DISTANCE back, with a band in\n"
+    "                            turns; takes RATIO and DIAMETER only\n"
+    "  --fill-gap=MM             the line sits MM millimetres below the rim\n"
+    "                            (default 0)\n"
+    "  --core=CM --capacity=M    the spool's core diameter in centimetres and the\n"
+    "                            metres of this line that fill it; --capacity alone\n"
+    "                            ends the range where that much line is out\n"
+    "  --calibrate=TURNS:LENGTH  a cast of known length and the turns it took\n"
+    "                            (repeatable): one fixes b, two or more fit a and b\n"
+    "  --unit=m|yd|ft|wraps      the unit of LENGTH, DISTANCE and the answer\n"
+    "                            (default m); a wrap is one stick-to-stick pass\n"
+    "  --stick-spacing=LENGTH    the distance sticks' spacing, with its unit: 12ft\n"
+    "                            (default), 2m, 3.6m, 4yd\n"
+    "\n"
+    "For example, a cast measured at 16 wraps of sticks 12 ft apart took 68 turns\n"
+    "to reel in; how far went the next, which took 75?\n"
+    "  brixo-calc --spool --unit=wraps --calibrate=68:16 75 5.2 5.5\n"
+    "Without numbers, --spool reads TURNS RATIO DIAMETER lines from standard input.\n"
     "\n"
     "Exit status: 0 done; 1 the calculation failed, or reading the input or\n"
     "writing the output failed; 2 wrong arguments.\n"
@@ -81,9 +123,8 @@ int Calculate(const std::string_view (&operands)[3], std::ostream& out, std::ost
     return Print(out, err, CurrencyToText(meters.value, format) + '\n');
 }
 
-int Batch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFormat& format)
+int Report(const BatchEnd& end, std::ostream& err)
 {
-    const BatchEnd end = RunBatch(*in.rdbuf(), out, format);
     if (end.readFailed)
         err << Program << "cannot read the input" << Reason(end.readError) << '\n';
     if (end.writeFailed)
@@ -91,15 +132,58 @@ int Batch(std::istream& in, std::ostream& out, std::ostream& err, const NumberFo
     return end.readFailed || end.writeFailed ? 1 : 0;
 }
 
+int Failed(std::ostream& err, const SpoolError& error)
+{
+    err << Program << ErrorReportText(error.message) << '\n';
+    return 1;
+}
+
+int Answer(const SpoolOutcome<SpoolAnswer>& answer, std::ostream& out, std::ostream& err, const NumberFormat& format)
+{
+    if (answer.Failed())
+        return Failed(err, answer.error);
+    std::string text;
+    AppendSpoolAnswer(answer.value, format, text);
+    return Print(out, err, text + '\n');
+}
+
+int Spool(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+          const NumberFormat& format)
+{
+    const SpoolCommandLine command = ParseSpoolCommandLine(args);
+    switch (command.action) {
+    case SpoolCommandLine::Action::Help: return Print(out, err, Help);
+    case SpoolCommandLine::Action::Version: return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
+    case SpoolCommandLine::Action::Usage: err << Program << command.problem << '\n' << SpoolUsage; return 2;
+    default: break;
+    }
+    const NumberReader reader(format);
+    const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(command.texts, reader, format);
+    if (setup.Failed())
+        return Failed(err, setup.error);
+    const std::vector<std::string_view>& numbers = command.numbers;
+    switch (command.action) {
+    case SpoolCommandLine::Action::Estimate:
+        return Answer(TryEstimateCast(numbers[0], numbers[1], numbers[2], setup.value, reader, format), out, err,
+                      format);
+    case SpoolCommandLine::Action::TurnsFor:
+        return Answer(TryTurnsFor(command.distance, numbers[0], numbers[1], setup.value, reader, format), out, err,
+                      format);
+    default: return Report(RunBatch(*in.rdbuf(), out, SpoolLineCalculator(setup.value, format)), err);
+    }
+}
+
 }  // namespace
 
 int RunBrixoCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
                  const NumberFormat& format)
 {
+    if (AsksForSpool(args))
+        return Spool(args, in, out, err, format);
     const CommandLine command = ParseCommandLine(args);
     switch (command.action) {
     case CommandLine::Action::Calculate: return Calculate(command.operands, out, err, format);
-    case CommandLine::Action::Batch: return Batch(in, out, err, format);
+    case CommandLine::Action::Batch: return Report(RunBatch(*in.rdbuf(), out, format), err);
     case CommandLine::Action::Help: return Print(out, err, Help);
     case CommandLine::Action::Version: return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
     case CommandLine::Action::Usage: break;

@@ -1,7 +1,9 @@
-// What the page calls: the calculation and the texts, from the same code as
-// the desktop. Failures come back as values from the core's Try forms, with
-// the text the desktop's error report shows; this code has no exceptions.
+// What the page calls: the calculation, the spool-aware estimate and the
+// texts, from the same code as the desktop and brixo-calc. Failures come back
+// as values from the core's Try forms, with the text the desktop's error
+// report shows; this code has no exceptions.
 #include <string>
+#include <vector>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -11,11 +13,14 @@
 #include "calc/currency_to_text.h"
 #include "calc/error_report.h"
 #include "calc/failure.h"
+#include "calc/text_to_number.h"
 #include "lang/caption_catalogue.h"
 #include "lang/caption_set.h"
 #include "lang/credits.h"
 #include "lang/help_text.h"
 #include "lang/page_texts.h"
+#include "spool/number_text.h"
+#include "spool/spool_query.h"
 
 namespace {
 
@@ -42,6 +47,62 @@ val CalculateMeters(const std::string& turns, const std::string& ratio, const st
         result.set("text", brixo::CurrencyToText(outcome.value, format));
     }
     return result;
+}
+
+std::string Text(const val& query, const char* name)
+{
+    const val field = query[name];
+    return field.isString() ? field.as<std::string>() : std::string();
+}
+
+// The spool-aware estimate, from the same texts brixo-calc takes: query is
+// {turns or distance, ratio, diameter, fillGap, core, capacity, casts: ["TURNS:LENGTH", ...], unit, stickSpacing},
+// an absent or empty text not given. {ok: true, value, band} with one decimal
+// each (the length in the unit, or turns), or {ok: false, problem, text}.
+val SpoolAnswer(const val& query, bool turnsFor, const std::string& decimalSeparator, const std::string& groupSeparator)
+{
+    const brixo::NumberFormat format{decimalSeparator, groupSeparator};
+    const brixo::NumberReader reader(format);
+    const std::string fillGap = Text(query, "fillGap"), core = Text(query, "core"), capacity = Text(query, "capacity"),
+                      unit = Text(query, "unit"), stickSpacing = Text(query, "stickSpacing");
+    std::vector<std::string> casts;
+    if (query["casts"].isArray())
+        for (const val& cast : emscripten::vecFromJSArray<val>(query["casts"]))
+            casts.push_back(cast.isString() ? cast.as<std::string>() : std::string());
+    brixo::SpoolTexts texts{fillGap, core, capacity, {}, unit, stickSpacing};
+    for (const std::string& cast : casts)
+        texts.casts.push_back(cast);
+
+    val result = val::object();
+    const auto fail = [&result](const brixo::SpoolError& error) {
+        result.set("ok", false);
+        result.set("problem", std::string(brixo::SpoolProblemName(error.problem)));
+        result.set("text", brixo::ErrorReportText(error.message));
+        return result;
+    };
+    const brixo::SpoolOutcome<brixo::SpoolSetup> setup = brixo::TryReadSpoolSetup(texts, reader, format);
+    if (setup.Failed())
+        return fail(setup.error);
+    const std::string ratio = Text(query, "ratio"), diameter = Text(query, "diameter");
+    const brixo::SpoolOutcome<brixo::SpoolAnswer> answer =
+        turnsFor ? brixo::TryTurnsFor(Text(query, "distance"), ratio, diameter, setup.value, reader, format)
+                 : brixo::TryEstimateCast(Text(query, "turns"), ratio, diameter, setup.value, reader, format);
+    if (answer.Failed())
+        return fail(answer.error);
+    result.set("ok", true);
+    result.set("value", brixo::OneDecimal(answer.value.value, format));
+    result.set("band", brixo::OneDecimal(answer.value.band, format));
+    return result;
+}
+
+val SpoolEstimate(const val& query, const std::string& decimalSeparator, const std::string& groupSeparator)
+{
+    return SpoolAnswer(query, false, decimalSeparator, groupSeparator);
+}
+
+val SpoolTurnsFor(const val& query, const std::string& decimalSeparator, const std::string& groupSeparator)
+{
+    return SpoolAnswer(query, true, decimalSeparator, groupSeparator);
 }
 
 bool IsLanguage(int language)
@@ -104,6 +165,8 @@ std::string PublisherSiteHost()
 EMSCRIPTEN_BINDINGS(brixo)
 {
     emscripten::function("calculateMeters", &CalculateMeters);
+    emscripten::function("spoolEstimate", &SpoolEstimate);
+    emscripten::function("spoolTurnsFor", &SpoolTurnsFor);
     emscripten::function("captionWrites", &CaptionWrites);
     emscripten::function("pageTexts", &PageTexts);
     emscripten::function("helpText", &brixo::HelpText);

@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ios>
+#include <span>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -61,16 +62,29 @@ const std::string BatchAnswers =
     "error: expected 3 tab-separated fields, found 1\n"
     "error: expected 3 tab-separated fields, found 4\n";
 
+struct ArgumentCase {
+    const char* name;
+    std::vector<std::string_view> args;
+    std::string input;
+    const NumberFormat* format;
+    Outcome expected;
+};
+
+void ExpectRuns(std::span<const ArgumentCase> cases)
+{
+    for (const ArgumentCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = RunWith(c.args, c.input, *c.format);
+        EXPECT_EQ(run.status, c.expected.status);
+        EXPECT_EQ(run.out, c.expected.out);
+        EXPECT_EQ(run.err, c.expected.err);
+    }
+}
+
 TEST(BrixoCalc, AnswersArgumentsAndInputAsDocumented)
 {
-    const struct {
-        const char* name;
-        std::vector<std::string_view> args;
-        std::string input;
-        const NumberFormat* format;
-        Outcome expected;
+    const ArgumentCase cases[] = {
         // clang-format off
-    } cases[] = {
         {"es: numbers from the arguments", {"155", "3,8", "7"}, "", &test::EsEsFormat, {0, "129,4622\n", ""}},
         {"C: numbers from the arguments", {"155", "3.8", "7"}, "", &test::CFormat, {0, "129.4622\n", ""}},
         {"a negative first number needs no --", {"-155", "3.8", "7"}, "", &test::CFormat, {0, "-129.4622\n", ""}},
@@ -166,13 +180,7 @@ TEST(BrixoCalc, AnswersArgumentsAndInputAsDocumented)
          {0, "0.0314\nerror: line longer than 1048576 bytes\n", ""}},
     };
     // clang-format on
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Outcome run = RunWith(c.args, c.input, *c.format);
-        EXPECT_EQ(run.status, c.expected.status);
-        EXPECT_EQ(run.out, c.expected.out);
-        EXPECT_EQ(run.err, c.expected.err);
-    }
+    ExpectRuns(cases);
 }
 
 TEST(BrixoCalc, HelpExplainsFormulaArithmeticOrderAndLocale)
@@ -182,9 +190,97 @@ TEST(BrixoCalc, HelpExplainsFormulaArithmeticOrderAndLocale)
     EXPECT_EQ(run.err, "");
     for (const char* part :
          {"brixo-calc [--] TURNS RATIO DIAMETER", "DIAMETER x 3.14 x RATIO x TURNS / 100", "64 significant bits",
-          "'brixo-calc 100 0.0025 1' prints 0.0079", "LC_ALL", "single tab", "-V, --version"})
+          "'brixo-calc 100 0.0025 1' prints 0.0079", "LC_ALL", "single tab", "-V, --version", "--spool ",
+          "--turns-for=DISTANCE ", "--fill-gap=MM ", "--core=CM ", "--capacity=M ", "--calibrate=TURNS:LENGTH ",
+          "--unit=m|yd|ft|wraps ", "--stick-spacing=LENGTH ", "backing", "shock leader", "braid"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(RunWith({"-h"}, "", test::CFormat).out, run.out);
+}
+
+const std::string SpoolUsage =
+    "brixo-calc: usage: brixo-calc --spool [OPTION]... [--] TURNS RATIO DIAMETER (or --help)\n";
+
+// The reel of the examples: ratio 5.2, a 5.5 cm spool with a 4.3 cm core that
+// 200 m of line fill.
+TEST(BrixoCalc, SpoolAnswersCalibratesAndInverts)
+{
+    const ArgumentCase cases[] = {
+        // clang-format off
+        {"catalogue only: pi where the design has 3.14", {"--spool", "155", "3.8", "7"}, "", &test::CFormat, {0, "129.5\t0.4\n", ""}},
+        {"the spool's geometry", {"--spool", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "60.0\t0.4\n", ""}},
+        {"options before, between and after the numbers", {"68.85", "--core", "4.3", "5.2", "--capacity", "200", "5.5", "--spool"}, "", &test::CFormat, {0, "60.0\t0.4\n", ""}},
+        {"--turns-for", {"--spool", "--core=4.3", "--capacity=200", "--turns-for=120", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t0.5\n", ""}},
+        {"--turns-for with its value apart", {"--spool", "--turns-for", "120", "--core=4.3", "--capacity=200", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t0.5\n", ""}},
+        {"a fill gap", {"--spool", "--fill-gap=1", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "58.1\t0.4\n", ""}},
+        {"one cast in wraps of sticks 12 ft apart", {"--spool", "--unit=wraps", "--calibrate=68:16", "75", "5.2", "5.5"}, "", &test::CFormat, {0, "17.6\t0.1\n", ""}},
+        {"two casts", {"--spool", "--calibrate=68.85:60", "--calibrate", "105:90", "142.4", "5.2", "5.5"}, "", &test::CFormat, {0, "119.9\t0.4\n", ""}},
+        {"sticks 2 m apart", {"--spool", "--unit=wraps", "--stick-spacing=2m", "--core=4.3", "--capacity=200", "100", "5.2", "5.5"}, "", &test::CFormat, {0, "43.0\t0.2\n", ""}},
+        {"es: decimal commas in and out", {"--spool", "--calibrate=68,85:60", "142,4", "5,2", "5,5"}, "", &test::EsEsFormat, {0, "120,0\t0,4\n", ""}},
+        {"fr: grouped with a no-break space", {"--spool", "--unit=ft", "--capacity=1\u00A0500", "--turns-for=1\u202F000", "5,2", "5,5"}, "", &test::FrFrFormat, {0, "339,2\t0,5\n", ""}},
+        {"a negative first number is a number, and refused", {"--spool", "-155", "3.8", "7"}, "", &test::CFormat, {1, "", "brixo-calc: the turns must not be below zero, not -155.\n"}},
+        {"a negative option value is a number", {"--spool", "--fill-gap", "-1", "1", "5.2", "5.5"}, "", &test::CFormat, {1, "", "brixo-calc: the fill gap must not be below zero, not -1 mm.\n"}},
+        {"-- ends the options", {"--spool", "--", "-1", "5.2", "5.5"}, "", &test::CFormat, {1, "", "brixo-calc: the turns must not be below zero, not -1.\n"}},
+        {"--spool after -- is no option", {"--", "--spool", "1", "1"}, "", &test::CFormat, {1, "", Conversion}},
+        {"--help wins", {"--spool", "--unit=km", "--help"}, "", &test::CFormat, {0, RunWith({"--help"}, "", test::CFormat).out, ""}},
+        {"batch: the options for every line",
+         {"--spool", "--core=4.3", "--capacity=200"},
+         "68.85\t5.2\t5.5\n250\t5.2\t5.5\n1\t1\n0\t5.2\t5.5\r\n",
+         &test::CFormat,
+         {0, "60.0\t0.4\nerror: 250 turns go beyond the spool's line: it is empty after 249.9 turns.\n"
+             "error: expected 3 tab-separated fields, found 2\n0.0\t0.4\n", ""}},
+        {"batch: a bad option reads no line", {"--spool", "--unit=km"}, "1\t1\t1\n", &test::CFormat, {1, "", "brixo-calc: unknown unit 'km': use m, yd, ft or wraps.\n"}},
+        {"two numbers", {"--spool", "1", "2"}, "", &test::CFormat, {2, "", "brixo-calc: expected 3 numbers, found 2\n" + SpoolUsage}},
+        {"--turns-for with three numbers", {"--spool", "--turns-for=60", "1", "5.2", "5.5"}, "", &test::CFormat, {2, "", "brixo-calc: --turns-for takes RATIO and DIAMETER, found 3 numbers\n" + SpoolUsage}},
+        {"an unknown option", {"--spool", "--bogus=1", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--bogus'\n" + SpoolUsage}},
+        {"an ambiguous option", {"--spool", "--ca=200", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: ambiguous option '--ca'\n" + SpoolUsage}},
+        {"an abbreviated option", {"--spool", "--cap=200", "--co", "4.3", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "60.0\t0.4\n", ""}},
+        {"an unknown short option", {"--spool", "-x", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '-x'\n" + SpoolUsage}},
+        {"a value for --spool", {"--spool=yes", "1", "1", "1", "--spool"}, "", &test::CFormat, {2, "", "brixo-calc: option '--spool' takes no value\n" + SpoolUsage}},
+        {"an option without its value", {"--spool", "1", "1", "1", "--unit"}, "", &test::CFormat, {2, "", "brixo-calc: option '--unit' needs a value\n" + SpoolUsage}},
+    };
+    // clang-format on
+    ExpectRuns(cases);
+}
+
+// Every refusal: a message that says what is probably wrong, status 1, and
+// nothing on standard output.
+TEST(BrixoCalc, SpoolRefusesBadInputWithAMessage)
+{
+    const struct {
+        std::vector<std::string_view> args;
+        std::string message;
+        // clang-format off
+    } cases[] = {
+        {{"--core=5.5", "--capacity=200", "1", "5.2", "5.5"}, "the core (5.5 cm) is not smaller than the line level (5.5 cm): both go in centimetres"},
+        {{"--capacity=0", "1", "5.2", "5.5"}, "the capacity must be above zero, in metres of this line, not 0"},
+        {{"--core=4.3", "--capacity=-200", "1", "5.2", "5.5"}, "the capacity must be above zero, in metres of this line, not -200"},
+        {{"--core=4.3", "1", "5.2", "5.5"}, "the core tells how deep the spool is only with the capacity: how many metres of this line fill it"},
+        {{"--core=4.3", "--capacity=200", "--calibrate=68.85:60", "1", "5.2", "5.5"}, "give the core and capacity or calibration casts, not both: each says how fast the line level falls"},
+        {{"--core=4.3", "--capacity=200", "250", "5.2", "5.5"}, "250 turns go beyond the spool's line: it is empty after 249.9 turns"},
+        {{"--core=4.3", "--capacity=200", "--turns-for=201", "5.2", "5.5"}, "201.0 m is more line than the spool holds, 200.0 m at most"},
+        {{"--calibrate=50:45", "1", "5.2", "5.5"}, "the cast 50:45 cannot be: 50 turns bring back at most 44.9 m, even from a brim-full spool; check the ratio, the diameter in centimetres and that the length is in m"},
+        {{"--unit=yd", "--calibrate=50:20", "1", "5.2", "5.5"}, "the cast 50:20 cannot be: less than half of the 49.1 yd that 50 turns bring back from a full spool would need the line level to fall below the spool's centre; check the turns and that the length is in yd"},
+        {{"--capacity=50", "--calibrate=68.85:60", "1", "5.2", "5.5"}, "the cast 68.85:60 cannot be: it is longer than the line on the spool, 50.0 m; check the capacity and that the length is in m"},
+        {{"--calibrate=40:30", "--calibrate=80:70", "1", "5.2", "5.5"}, "the casts contradict each other: together they say a turn brings back more line as the spool empties; check each cast's turns and length"},
+        {{"--calibrate=20:20", "--calibrate=40:30", "--calibrate=45:20", "1", "5.2", "5.5"}, "the casts contradict each other: together they say the spool would be empty before 40:30; check each cast's turns and length"},
+        {{"--calibrate=50:40", "--calibrate=50:42", "1", "5.2", "5.5"}, "the casts all took the same turns: casts of different lengths are needed to tell how much a turn brings back from how fast that falls"},
+        {{"--unit=km", "1", "5.2", "5.5"}, "unknown unit 'km': use m, yd, ft or wraps"},
+        {{"--unit=wraps", "--stick-spacing=12", "1", "5.2", "5.5"}, "the stick spacing '12' needs its unit: 12ft, 2m or 4yd"},
+        {{"--calibrate=60-45", "1", "5.2", "5.5"}, "the cast '60-45' is not TURNS:LENGTH, such as 60:45"},
+        {{"--calibrate=60:", "1", "5.2", "5.5"}, "the cast '60:' is not TURNS:LENGTH, such as 60:45"},
+        {{"--fill-gap=27.5", "1", "5.2", "5.5"}, "a fill gap of 27.5 mm leaves no line on a spool of 5.5 cm: the gap goes in millimetres, the diameter in centimetres"},
+        {{"1", "5,2", "5.5"}, "the ratio '5,2' is not a number"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        std::vector<std::string_view> args{"--spool"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(c.message);
+        const Outcome run = RunWith(args, "", test::CFormat);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "brixo-calc: " + c.message + ".\n");
+    }
 }
 
 // Gives `text` a byte per read, as a slow pipe may.
@@ -317,6 +413,13 @@ TEST(BrixoCalc, ProgramReportsFailedReadsAndWrites)
         {"yes '155\t3.8\t7' | head -n 100000 | " + program + " 2>&1 >/dev/full", {1, full}},
         {program + " 2>&1 >/dev/null </", {1, "brixo-calc: cannot read the input: Is a directory\n"}},
         {program + " 155 3.8 7 2>&1 >/dev/null", {0, ""}},
+        {program + " --spool 155 3.8 7 2>&1 >/dev/full", {1, full}},
+        {"printf '155\\t3.8\\t7\\n' | " + program + " --spool 2>&1 >/dev/full", {1, full}},
+        {program + " --spool 2>&1 >/dev/null </", {1, "brixo-calc: cannot read the input: Is a directory\n"}},
+        {program + " --spool --unit=km 1 1 1 2>/dev/null", {1, ""}},
+        {program + " --spool --calibrate=50:45 1 5.2 5.5 2>&1 >/dev/null",
+         {1, "brixo-calc: the cast 50:45 cannot be: 50 turns bring back at most 44.9 m, even from a brim-full spool; "
+             "check the ratio, the diameter in centimetres and that the length is in m.\n"}},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -342,6 +445,11 @@ TEST(BrixoCalc, ProgramFollowsTheEnvironmentLocale)
         {"LC_NUMERIC=de_DE.UTF-8 LANG=en_US.UTF-8", "155 3,8 7", "129,4622\n"},
         {"LANG=fr_FR.UTF-8", "155 3.8 7", "brixo-calc: Invalid variant type conversion.\n"},
         {"LC_ALL=C LANG=es_ES.UTF-8", "155 3.8 7", "129.4622\n"},
+        {"LC_ALL=C", "--spool --calibrate=68.85:60 142.4 5.2 5.5", "120.0\t0.4\n"},
+        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "120,0\t0,4\n"},
+        {"LC_ALL=fr_FR.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "120,0\t0,4\n"},
+        {"LC_ALL=fr_FR.UTF-8", "--spool --unit=yd --turns-for=1\u202F000 5,2 5,5", "1017,7\t0,5\n"},
+        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=50:45 1 5,2 5,5", "brixo-calc: the cast 50:45 cannot be: 50 turns bring back at most 44,9 m, even from a brim-full spool; check the ratio, the diameter in centimetres and that the length is in m.\n"},
     };
     // clang-format on
     for (const auto& c : cases) {

@@ -4,20 +4,12 @@
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { resolve } from "node:path";
+import { formats } from "./locale_formats.mjs";
 
 const [modulePath, casesPath] = process.argv.slice(2);
 const createBrixo = createRequire(import.meta.url)(resolve(modulePath));
 const brixo = await createBrixo();
 
-// The separators of the locales the answer file names, as the desktop's tests have them.
-const formats = {
-  C: [".", ","],
-  en_US: [".", ","],
-  es_ES: [",", "."],
-  de_DE: [",", "."],
-  fr_FR: [",", "\u202F"],
-  de_CH: [".", "\u2019"],
-};
 const reports = {
   EVariantError: "Invalid variant type conversion.",
   EInvalidOp: "Invalid floating point operation.",

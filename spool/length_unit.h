@@ -1,0 +1,33 @@
+#pragma once
+// The units an angler measures a cast in: metres, yards, feet, and wraps of
+// the distance sticks (one wrap is one stick-to-stick pass).
+#include <string_view>
+
+#include "spool/spool_outcome.h"
+
+namespace brixo {
+
+struct NumberFormat;
+class NumberReader;
+
+inline constexpr double MetresPerYard = 0.9144;
+inline constexpr double MetresPerFoot = 0.3048;
+// Sticks usually stand 12 ft apart, so 16 wraps are 64 yards.
+inline constexpr double DefaultStickSpacing = 12 * MetresPerFoot;
+
+// A unit and how many metres one of it is.
+struct LengthScale {
+    std::string_view symbol = "m";  // "m", "yd", "ft" or "wraps"
+    double metres = 1;
+};
+
+// "m", "yd", "ft" or "wraps", with the stick spacing in metres for wraps; an
+// empty text is metres. Anything else is UnknownUnit.
+SpoolOutcome<LengthScale> TryLengthScale(std::string_view unit, double stickSpacing);
+
+// A length written with its unit: "12ft", "2m", "3,6 m", "4yd" under the
+// format. In metres; NotANumber, UnknownUnit (no unit or another one), or
+// OutOfRange for a length that is not above zero.
+SpoolOutcome<double> TryStickSpacing(std::string_view text, const NumberReader& reader, const NumberFormat& format);
+
+}  // namespace brixo

@@ -1,0 +1,43 @@
+#pragma once
+// How much line N crank turns bring back while the line level rises as the
+// spool fills again:
+//
+//   L(N) = a·N − b·N²
+//
+// a is the line one turn brings back at the full line level, b how fast that
+// falls. How a reel gets its a and b is in reel.h and calibration.h; the
+// derivation is where L(N) is computed (line_level.cpp).
+#include <limits>
+
+namespace brixo {
+
+struct LineLevelModel {
+    double a = 0;  // metres per crank turn at the full line level
+    double b = 0;  // metres per turn², zero for the catalogue figure
+    // The line the spool holds, in metres, where known: no cast is longer.
+    double lineLimit = std::numeric_limits<double>::infinity();
+    // The residual spread of a calibration fit of three or more casts, metres.
+    double spread = 0;
+};
+
+// L(N), in metres.
+double RetrievedLength(const LineLevelModel& model, double turns);
+
+// The N for which L(N) = length, for a length within the range.
+double TurnsToRetrieve(const LineLevelModel& model, double length);
+
+// The most line the model can bring back: where the spool is empty (L at
+// N = a / 2b) or its line limit, whichever comes first.
+double LongestRetrieve(const LineLevelModel& model);
+
+// The turns at which LongestRetrieve is reached: no count goes beyond them.
+double LastTurn(const LineLevelModel& model);
+
+// The line one more crank turn brings back after N turns: dL/dN = a − 2bN.
+double RetrievePerTurn(const LineLevelModel& model, double turns);
+
+// Half the band around the estimate after N turns, in metres: half a turn
+// miscounted either way, plus the spread of the fit that gave a and b.
+double BandHalfWidth(const LineLevelModel& model, double turns);
+
+}  // namespace brixo

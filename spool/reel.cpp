@@ -1,0 +1,85 @@
+#include "spool/reel.h"
+
+#include <numbers>
+#include <string>
+
+#include "spool/number_text.h"
+
+namespace brixo {
+namespace {
+
+SpoolError NotAboveZero(const char* what, double value, const char* unit, const NumberFormat& format)
+{
+    return {SpoolProblem::OutOfRange,
+            std::string(what) + " must be above zero, not " + PlainText(value, format) + unit};
+}
+
+}  // namespace
+
+SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCentimetres, const SpoolSetup& setup,
+                                               const NumberFormat& format)
+{
+    if (!(ratio > 0))
+        return NotAboveZero("the ratio", ratio, "", format);
+    if (!(diameterCentimetres > 0))
+        return NotAboveZero("the diameter", diameterCentimetres, " cm", format);
+    if (!(setup.fillGapMillimetres >= 0))
+        return SpoolError{SpoolProblem::OutOfRange, "the fill gap must not be below zero, not " +
+                                                        PlainText(setup.fillGapMillimetres, format) + " mm"};
+    const double fullCentimetres = diameterCentimetres - setup.fillGapMillimetres / 5;
+    if (!(fullCentimetres > 0))
+        return SpoolError{SpoolProblem::NoLineLevel,
+                          "a fill gap of " + PlainText(setup.fillGapMillimetres, format) +
+                              " mm leaves no line on a spool of " + PlainText(diameterCentimetres, format) +
+                              " cm: the gap goes in millimetres, the diameter in centimetres"};
+    if (setup.capacityMetres && !(*setup.capacityMetres > 0))
+        return SpoolError{SpoolProblem::CapacityNotPositive,
+                          "the capacity must be above zero, in metres of this line, not " +
+                              PlainText(*setup.capacityMetres, format)};
+    const double full = fullCentimetres / 100;
+    const double a = std::numbers::pi * ratio * full;
+    const double lineLimit = setup.capacityMetres.value_or(LineLevelModel{}.lineLimit);
+    const Wording words{setup.scale, format};
+
+    if (setup.coreCentimetres) {
+        const double core = *setup.coreCentimetres;
+        if (!(core > 0))
+            return NotAboveZero("the core", core, " cm", format);
+        if (!setup.capacityMetres)
+            return SpoolError{SpoolProblem::CoreWithoutCapacity,
+                              "the core tells how deep the spool is only with the capacity: how many metres of "
+                              "this line fill it"};
+        if (!setup.casts.empty())
+            return SpoolError{SpoolProblem::CoreWithCalibration,
+                              "give the core and capacity or calibration casts, not both: each says how fast the "
+                              "line level falls"};
+        if (!(core < fullCentimetres))
+            return SpoolError{SpoolProblem::CoreNotInsideLineLevel,
+                              "the core (" + PlainText(core, format) + " cm) is not smaller than the line level (" +
+                                  PlainText(fullCentimetres, format) + " cm): both go in centimetres"};
+        const double coreMetres = core / 100;
+        const double c = (full * full - coreMetres * coreMetres) / lineLimit;
+        const double perTurn = std::numbers::pi * ratio;
+        return LineLevelModel{a, c * perTurn * perTurn / 4, lineLimit};
+    }
+    if (setup.casts.size() == 1)
+        return TryCalibrateOnOneCast(a, lineLimit, setup.casts.front(), words);
+    if (setup.casts.size() > 1)
+        return setup.castFit ? *setup.castFit : TryFitCasts(setup.casts, lineLimit, words);
+    return LineLevelModel{a, 0, lineLimit};
+}
+
+SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& format)
+{
+    // A core or a capacity of zero is refused with every model, and no fit.
+    if (setup.casts.size() < 2 || setup.coreCentimetres || (setup.capacityMetres && !(*setup.capacityMetres > 0)))
+        return true;
+    const SpoolOutcome<LineLevelModel> fit =
+        TryFitCasts(setup.casts, setup.capacityMetres.value_or(LineLevelModel{}.lineLimit), {setup.scale, format});
+    if (fit.Failed())
+        return fit.error;
+    setup.castFit = fit.value;
+    return true;
+}
+
+}  // namespace brixo

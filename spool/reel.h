@@ -1,0 +1,46 @@
+#pragma once
+// A reel's a and b, each way a documented choice:
+//
+// - catalogue only: the line level at the diameter typed, b = 0. The estimate
+//   is then the design's figure with π in place of 3.14;
+// - fill gap: the line sits g below the rim, D_full = diameter − 2·g;
+// - spool geometry: the core's diameter d and the capacity C (metres of this
+//   line that fill the spool to the line level): c = (D_full² − d²) / C;
+// - calibration (calibration.h): one cast fixes b with a from the ratio and
+//   the diameter; two or more fit a and b together.
+//
+// A capacity, given with or without a core, ends the range where the line
+// paid out reaches it.
+#include <optional>
+#include <vector>
+
+#include "spool/calibration.h"
+#include "spool/length_unit.h"
+#include "spool/line_level.h"
+#include "spool/spool_outcome.h"
+
+namespace brixo {
+
+struct NumberFormat;
+
+// What the angler knows of the spool besides its ratio and diameter.
+struct SpoolSetup {
+    double fillGapMillimetres = 0;
+    std::optional<double> coreCentimetres;
+    std::optional<double> capacityMetres;
+    std::vector<CalibrationCast> casts;
+    LengthScale scale;  // the angler's unit, for lengths in and out
+    // The fit of two or more casts, which the ratio and the diameter do not
+    // change: worked out once by TryFitSetupCasts, else for every model.
+    std::optional<LineLevelModel> castFit;
+};
+
+// Fits two or more casts once, for every model made from `setup`; with fewer
+// casts there is nothing to fit. TryFitCasts's failures.
+SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& format);
+
+// The model for a reel of `ratio` with a spool of `diameter` centimetres.
+SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCentimetres, const SpoolSetup& setup,
+                                               const NumberFormat& format);
+
+}  // namespace brixo

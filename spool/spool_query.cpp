@@ -1,0 +1,163 @@
+#include "spool/spool_query.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "calc/text_to_number.h"
+#include "spool/length_unit.h"
+#include "spool/line_level.h"
+#include "spool/number_text.h"
+
+namespace brixo {
+namespace {
+
+SpoolError NotANumber(std::string_view what, std::string_view text)
+{
+    return {SpoolProblem::NotANumber, "the " + std::string(what) + " '" + std::string(text) + "' is not a number"};
+}
+
+SpoolOutcome<double> TryRead(std::string_view what, std::string_view text, const NumberReader& reader)
+{
+    const Outcome<double> number = reader.Read(text);
+    if (number.Failed())
+        return NotANumber(what, text);
+    return number.value;
+}
+
+SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, double metresPerUnit, const NumberReader& reader)
+{
+    const std::size_t colon = text.find(':');
+    const SpoolError malformed{SpoolProblem::MalformedCast,
+                               "the cast '" + std::string(text) + "' is not TURNS:LENGTH, such as 60:45"};
+    if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos)
+        return malformed;
+    const Outcome<double> turns = reader.Read(text.substr(0, colon));
+    const Outcome<double> length = reader.Read(text.substr(colon + 1));
+    if (turns.Failed() || length.Failed())
+        return malformed;
+    if (!(turns.value > 0) || !(length.value > 0))
+        return SpoolError{SpoolProblem::OutOfRange,
+                          "the cast '" + std::string(text) + "' needs turns and a length above zero"};
+    return CalibrationCast{turns.value, length.value * metresPerUnit, std::string(text)};
+}
+
+// The reel's model, its texts read in the design's order: diameter, then ratio.
+SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view diameter, const SpoolSetup& setup,
+                                      const NumberReader& reader, const NumberFormat& format)
+{
+    const SpoolOutcome<double> centimetres = TryRead("diameter", diameter, reader);
+    if (centimetres.Failed())
+        return centimetres.error;
+    const SpoolOutcome<double> turnsPerTurn = TryRead("ratio", ratio, reader);
+    if (turnsPerTurn.Failed())
+        return turnsPerTurn.error;
+    return TryLineLevelModel(turnsPerTurn.value, centimetres.value, setup, format);
+}
+
+std::string Length(double metres, const SpoolSetup& setup, const NumberFormat& format)
+{
+    return OneDecimal(metres / setup.scale.metres, format) + ' ' + std::string(setup.scale.symbol);
+}
+
+}  // namespace
+
+SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const NumberReader& reader,
+                                           const NumberFormat& format)
+{
+    SpoolSetup setup;
+    std::optional<double> gap;
+    double spacing = DefaultStickSpacing;
+    if (!texts.stickSpacing.empty()) {
+        const SpoolOutcome<double> given = TryStickSpacing(texts.stickSpacing, reader, format);
+        if (given.Failed())
+            return given.error;
+        spacing = given.value;
+    }
+    const SpoolOutcome<LengthScale> scale = TryLengthScale(texts.unit, spacing);
+    if (scale.Failed())
+        return scale.error;
+    setup.scale = scale.value;
+    const struct {
+        const char* what;
+        std::string_view text;
+        std::optional<double>& number;
+    } optional[] = {{"fill gap", texts.fillGap, gap},
+                    {"core", texts.core, setup.coreCentimetres},
+                    {"capacity", texts.capacity, setup.capacityMetres}};
+    for (const auto& given : optional) {
+        if (given.text.empty())
+            continue;
+        const SpoolOutcome<double> number = TryRead(given.what, given.text, reader);
+        if (number.Failed())
+            return number.error;
+        given.number = number.value;
+    }
+    setup.fillGapMillimetres = gap.value_or(0);
+    for (const std::string_view text : texts.casts) {
+        SpoolOutcome<CalibrationCast> cast = TryReadCast(text, setup.scale.metres, reader);
+        if (cast.Failed())
+            return cast.error;
+        setup.casts.push_back(std::move(cast.value));
+    }
+    if (const SpoolOutcome<bool> fitted = TryFitSetupCasts(setup, format); fitted.Failed())
+        return fitted.error;
+    return setup;
+}
+
+SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_view ratio, std::string_view diameter,
+                                          const SpoolSetup& setup, const NumberReader& reader,
+                                          const NumberFormat& format)
+{
+    const SpoolOutcome<LineLevelModel> model = TryModel(ratio, diameter, setup, reader, format);
+    if (model.Failed())
+        return model.error;
+    const SpoolOutcome<double> count = TryRead("turns", turns, reader);
+    if (count.Failed())
+        return count.error;
+    const double n = count.value;
+    if (!(n >= 0))
+        return SpoolError{SpoolProblem::OutOfRange, "the turns must not be below zero, not " + PlainText(n, format)};
+    const double last = LastTurn(model.value);
+    if (n > last)
+        return SpoolError{SpoolProblem::BeyondTheSpool, PlainText(n, format) +
+                                                            " turns go beyond the spool's line: it is empty after " +
+                                                            OneDecimal(last, format) + " turns"};
+    return SpoolAnswer{RetrievedLength(model.value, n) / setup.scale.metres,
+                       BandHalfWidth(model.value, n) / setup.scale.metres};
+}
+
+SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_view ratio, std::string_view diameter,
+                                      const SpoolSetup& setup, const NumberReader& reader, const NumberFormat& format)
+{
+    const SpoolOutcome<LineLevelModel> model = TryModel(ratio, diameter, setup, reader, format);
+    if (model.Failed())
+        return model.error;
+    const SpoolOutcome<double> length = TryRead("distance", distance, reader);
+    if (length.Failed())
+        return length.error;
+    if (!(length.value >= 0))
+        return SpoolError{SpoolProblem::OutOfRange, "the distance must not be below zero, not " +
+                                                        PlainText(length.value, format) + ' ' +
+                                                        std::string(setup.scale.symbol)};
+    const double metres = length.value * setup.scale.metres;
+    const double longest = LongestRetrieve(model.value);
+    if (metres > longest)
+        return SpoolError{SpoolProblem::BeyondTheSpool, Length(metres, setup, format) +
+                                                            " is more line than the spool holds, " +
+                                                            Length(longest, setup, format) + " at most"};
+    const double turns = TurnsToRetrieve(model.value, metres);
+    // The fit's spread in turns: what the last `spread` metres took, which
+    // stays finite where the spool is about to empty and a turn brings back
+    // almost nothing.
+    const double spread = turns - TurnsToRetrieve(model.value, std::max(0.0, metres - model.value.spread));
+    return SpoolAnswer{turns, 0.5 + spread};
+}
+
+void AppendSpoolAnswer(const SpoolAnswer& answer, const NumberFormat& format, std::string& text)
+{
+    AppendOneDecimal(answer.value, format, text);
+    text += '\t';
+    AppendOneDecimal(answer.band, format, text);
+}
+
+}  // namespace brixo

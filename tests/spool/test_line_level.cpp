@@ -1,0 +1,172 @@
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "calc/text_to_number.h"
+#include "spool/line_level.h"
+#include "spool/reel.h"
+#include "spool/spool_query.h"
+#include "tests/calc/locale_formats.h"
+
+namespace brixo {
+namespace {
+
+// A spool in metres: its ratio, full line level, core and capacity.
+struct Spool {
+    const char* name;
+    double ratio;
+    double full;
+    double core;
+    double capacity;
+};
+
+// A spinning reel, a small deep spool, and a big surf reel.
+const Spool Spools[] = {
+    {"55 mm spool, 43 mm core, 200 m", 5.2, 0.055, 0.043, 200},
+    {"small deep spool", 6.2, 0.040, 0.022, 150},
+    {"surf reel", 4.1, 0.070, 0.058, 400},
+};
+
+LineLevelModel ModelOf(const Spool& spool)
+{
+    SpoolSetup setup;
+    setup.coreCentimetres = spool.core * 100;
+    setup.capacityMetres = spool.capacity;
+    const SpoolOutcome<LineLevelModel> model = TryLineLevelModel(spool.ratio, spool.full * 100, setup, test::CFormat);
+    EXPECT_FALSE(model.Failed()) << model.error.message;
+    return model.value;
+}
+
+// Reels a cast of `cast` metres back onto `spool` a tenth of a spool turn at a
+// time, each piece laid at the diameter of the line then on the spool, and
+// gives the crank turns it took.
+double TurnsToReelIn(const Spool& spool, double cast)
+{
+    constexpr double step = 0.1;  // spool turns
+    double onSpool = spool.capacity - cast;
+    double spoolTurns = 0;
+    while (true) {
+        const double level = std::sqrt(spool.core * spool.core +
+                                       (spool.full * spool.full - spool.core * spool.core) * onSpool / spool.capacity);
+        const double piece = std::numbers::pi * level * step;
+        if (onSpool + piece >= spool.capacity)
+            return (spoolTurns + step * (spool.capacity - onSpool) / piece) / spool.ratio;
+        onSpool += piece;
+        spoolTurns += step;
+    }
+}
+
+TEST(LineLevel, ClosedFormMatchesWindingTurnByTurn)
+{
+    for (const Spool& spool : Spools) {
+        const LineLevelModel model = ModelOf(spool);
+        for (const double cast : {10.0, 60.0, 90.0, 120.0, spool.capacity * 0.95}) {
+            SCOPED_TRACE(testing::Message() << spool.name << ", a cast of " << cast << " m");
+            const double turns = TurnsToReelIn(spool, cast);
+            EXPECT_NEAR(RetrievedLength(model, turns), cast, 0.05);
+            EXPECT_NEAR(TurnsToRetrieve(model, cast), turns, 0.05);
+        }
+    }
+}
+
+// The catalogue's figure, π × diameter × ratio per turn, reads long, and the
+// more so the emptier the spool: the +3, +5 and +7 % of the common reel.
+TEST(LineLevel, CatalogueFigureReadsLongAsTheSpoolEmpties)
+{
+    const Spool& spool = Spools[0];
+    const LineLevelModel model = ModelOf(spool);
+    const double catalogue = std::numbers::pi * spool.full * spool.ratio;
+    const struct {
+        double cast;
+        double low;
+        double high;
+    } rows[] = {{60, 1.025, 1.035}, {90, 1.045, 1.055}, {120, 1.065, 1.075}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.cast);
+        const double reading = catalogue * TurnsToRetrieve(model, row.cast) / row.cast;
+        EXPECT_GT(reading, row.low);
+        EXPECT_LT(reading, row.high);
+    }
+}
+
+TEST(LineLevel, InverseGivesTheTurnsBack)
+{
+    const LineLevelModel models[] = {ModelOf(Spools[0]), ModelOf(Spools[1]), {0.9, 0, 1e9, 0}, {0.9, 1e-4, 50, 0}};
+    for (const LineLevelModel& model : models) {
+        const double last = LastTurn(model);
+        for (const double share : {0.0, 1e-9, 0.01, 0.3, 0.7, 0.999, 1.0}) {
+            const double turns = share * last;
+            SCOPED_TRACE(testing::Message() << "a = " << model.a << ", b = " << model.b << ", turns " << turns);
+            EXPECT_NEAR(TurnsToRetrieve(model, RetrievedLength(model, turns)), turns, 1e-9 * (1 + turns));
+        }
+        EXPECT_LE(RetrievedLength(model, last), LongestRetrieve(model) * (1 + 1e-12));
+    }
+}
+
+// --turns-for, then the estimate of the turns it printed, gives the distance
+// back to within the tenth of a turn the turns were printed to, in every unit.
+TEST(LineLevel, TurnsForThenEstimateGivesTheDistanceBack)
+{
+    const NumberReader reader(test::CFormat);
+    for (const char* unit : {"m", "yd", "ft", "wraps"}) {
+        const SpoolTexts texts{"", "4.3", "200", {}, unit, ""};
+        const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(texts, reader, test::CFormat);
+        ASSERT_FALSE(setup.Failed());
+        for (const char* distance : {"5", "17", "40", "52.5"}) {
+            SCOPED_TRACE(testing::Message() << distance << ' ' << unit);
+            const SpoolOutcome<SpoolAnswer> turns =
+                TryTurnsFor(distance, "5.2", "5.5", setup.value, reader, test::CFormat);
+            ASSERT_FALSE(turns.Failed()) << turns.error.message;
+            std::string printed;
+            AppendSpoolAnswer(turns.value, test::CFormat, printed);
+            const SpoolOutcome<SpoolAnswer> back = TryEstimateCast(printed.substr(0, printed.find('\t')), "5.2", "5.5",
+                                                                   setup.value, reader, test::CFormat);
+            ASSERT_FALSE(back.Failed()) << back.error.message;
+            // The band is half a turn's line; a twentieth of a turn is a tenth of it.
+            EXPECT_NEAR(back.value.value, std::stod(distance), back.value.band / 10);
+        }
+    }
+}
+
+// Casts reeled in on a known spool, as an angler would write them down (turns
+// to a tenth, metres whole): calibrated on one or two of them, the others are
+// predicted to within the half-turn band.
+TEST(LineLevel, CalibratedOnSomeCastsPredictsTheOthers)
+{
+    for (const Spool& spool : Spools) {
+        struct Cast {
+            std::string text;
+            double turns;
+            double metres;
+        };
+        std::vector<Cast> casts;
+        for (const double metres : {35.0, 60.0, 85.0, 110.0}) {
+            const double turns = std::round(TurnsToReelIn(spool, metres) * 10) / 10;
+            std::string text = std::to_string(turns);
+            casts.push_back({text.substr(0, text.find('.') + 2) + ":" + std::to_string(int(metres)), turns, metres});
+        }
+        const std::vector<std::vector<std::string_view>> calibrations = {
+            {casts[1].text}, {casts[3].text}, {casts[0].text, casts[3].text}, {casts[1].text, casts[2].text}};
+        const NumberReader reader(test::CFormat);
+        for (const auto& calibration : calibrations) {
+            SCOPED_TRACE(testing::Message() << spool.name << ", calibrated on " << calibration.front() << " and "
+                                            << calibration.size() - 1 << " more");
+            const SpoolTexts texts{"", "", "", calibration, "", ""};
+            const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(texts, reader, test::CFormat);
+            ASSERT_FALSE(setup.Failed()) << setup.error.message;
+            for (const Cast& cast : casts) {
+                const SpoolOutcome<SpoolAnswer> estimate =
+                    TryEstimateCast(std::to_string(cast.turns), std::to_string(spool.ratio),
+                                    std::to_string(spool.full * 100), setup.value, reader, test::CFormat);
+                ASSERT_FALSE(estimate.Failed()) << estimate.error.message;
+                EXPECT_NEAR(estimate.value.value, cast.metres, estimate.value.band) << cast.text;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brixo
