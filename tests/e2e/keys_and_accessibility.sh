@@ -2,9 +2,10 @@
 # The built brixo under a virtual X server with a window manager (openbox) and
 # a private D-Bus session, driven by real key events: selections that outlive
 # menu commands, Alt chords that type nothing, the roles, names and labels of
-# every node of the windows as AT-SPI reads them, and the empty title of an
-# error report. A stand-in xdg-open first in PATH keeps the publisher's address
-# from reaching a browser.
+# every node of the windows as AT-SPI reads them, the empty title of an
+# error report, and an error box destroyed from outside, which blocks nothing.
+# A stand-in xdg-open first in PATH keeps the publisher's address from reaching
+# a browser.
 # Usage: keys_and_accessibility.sh BRIXO CLIPBOARD_TEXT ADDRESS
 set -euo pipefail
 brixo=$1 clipboard_text=$2 address=$3
@@ -248,6 +249,18 @@ expect_tree "error box" alert 'alert "Invalid variant type conversion."
   panel ""
     push button "OK"'
 keys Return
-keys alt+s
+
+echo "-- an error box destroyed from outside: the main window takes input again and Alt+F4 ends the program"
+keys Return                             # Result again: the button kept the focus
+for _ in $(seq 50); do box=$(active_window); [ -n "$box" ] && [ "$box" != "$window" ] && break; sleep 0.1; done
+[ -n "$box" ] && [ "$box" != "$window" ] || fail "no second error box"
+xdotool windowclose "$box"
+for _ in $(seq 50); do [ "$(active_window)" = "$window" ] && break; sleep 0.1; done
+[ "$(active_window)" = "$window" ] || fail "the main window is not active after the error box was destroyed"
+[ -z "$(/usr/bin/python3 "$here/accessible_fields.py" "$app" alert)" ] || fail "AT-SPI still shows the destroyed error box"
+keys shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 30 "12"
+expect_field "the turns field after the error box was destroyed" "12"
+keys alt+F4
 finish
 echo "PASS"
