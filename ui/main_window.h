@@ -14,6 +14,7 @@
 #include "ui/fixed_size_window.h"
 
 class AboutWindow;
+class Announcement;
 class HelpWindow;
 class QAction;
 class QMenuBar;
@@ -104,5 +105,7 @@ private:
     brixo::SiteLauncher& launcher_;
     QPointer<HelpWindow> helpWindow_;
     QPointer<AboutWindow> aboutWindow_;
+    // Each result, spoken to a screen reader while the focus stays on the button.
+    Announcement* resultAnnouncement_;
     std::array<Target, brixo::CaptionSlotCount> captionTargets_{};
 };

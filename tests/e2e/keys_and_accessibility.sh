@@ -2,10 +2,10 @@
 # The built brixo under a virtual X server with a window manager (openbox) and
 # a private D-Bus session, driven by real key events: selections that outlive
 # menu commands, Alt chords that type nothing, the roles, names and labels of
-# every node of the windows as AT-SPI reads them, the empty title of an
-# error report, and an error box destroyed from outside, which blocks nothing.
-# A stand-in xdg-open first in PATH keeps the publisher's address from reaching
-# a browser.
+# every node of the windows as AT-SPI reads them, a result announced to a
+# screen reader, the empty title of an error report, and an error box
+# destroyed from outside, which blocks nothing. A stand-in xdg-open first in
+# PATH keeps the publisher's address from reaching a browser.
 # Usage: keys_and_accessibility.sh BRIXO CLIPBOARD_TEXT ADDRESS
 set -euo pipefail
 brixo=$1 clipboard_text=$2 address=$3
@@ -228,6 +228,23 @@ described=$(/usr/bin/python3 "$here/accessible_fields.py" brixo frame | grep -e 
       label "132" <- Result; Meters
     push button "Result" | Example' ] || fail "AT-SPI reads in English
 $described"
+
+echo "-- a result is announced to a screen reader, in the language chosen, while the focus stays on the button"
+keys Tab Tab                            # from the diameter field to Result
+/usr/bin/python3 "$here/accessible_events.py" brixo 30 > "$work/events" &
+pids+=($!)
+for _ in $(seq 100); do grep -q '^listening$' "$work/events" && break; sleep 0.1; done
+grep -q '^listening$' "$work/events" || fail "the AT-SPI listener did not start"
+# The program learns of a new listener from the bus in its own time: Result until
+# the first announcement arrives.
+for _ in $(seq 20); do
+  keys Return
+  grep -q '^notification' "$work/events" && break
+done
+announced=$(grep -v '^listening$' "$work/events" | sort -u)
+[ "$announced" = 'notification "Result: 5.652 Meters"' ] || fail "announced after Result: '$announced'"
+keys shift+Tab
+expect_field "the result field, one Shift+Tab from the focused button" "5.652"
 keys alt+e
 finish
 
