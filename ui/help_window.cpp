@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLayout>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 
 #include "design/main_window_design.h"
 #include "lang/help_text.h"
@@ -14,6 +17,16 @@ namespace {
 constexpr TextAreaDesign kHelpText{"Memo1", QRect(0, 0, 450, 600), true};
 // Enough for a few rows and the scroll bar's arrows.
 constexpr int kLeastHeight = 100;
+
+// A line of hyphen-minus characters between two sections.
+bool IsSeparator(const QString& line)
+{
+    const QString dashes = line.trimmed();
+    return dashes.size() >= 100 && dashes.count(QLatin1Char('-')) == dashes.size();
+}
+
+// Room kept free on a separator's row for the caret.
+constexpr qreal kCaretRoom = 2.0;
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent)
@@ -31,6 +44,37 @@ void HelpWindow::showEvent(QShowEvent* event)
         FitScreenHeight();
     }
     FixedSizeWindow::showEvent(event);
+    if (!separatorsFitted_) {
+        separatorsFitted_ = true;
+        FitSeparatorsToRow();
+    }
+}
+
+// A glyph's advance is rounded to whole device pixels: scaled, the 132 dashes
+// grow by up to a pixel each and wrap onto a second row. Their spacing is
+// drawn in by what they are over, as a format the undo history does not hold.
+void HelpWindow::FitSeparatorsToRow()
+{
+    const qreal room = helpText->viewport()->width() - 2 * helpText->document()->documentMargin() - kCaretRoom;
+    const QFontMetricsF metrics(helpText->font(), helpText->viewport());
+    const bool undo = helpText->document()->isUndoRedoEnabled();
+    helpText->document()->setUndoRedoEnabled(false);
+    for (QTextBlock block = helpText->document()->begin(); block.isValid(); block = block.next()) {
+        const QString line = block.text();
+        if (!IsSeparator(line))
+            continue;
+        const qreal width = metrics.horizontalAdvance(line);
+        if (width <= room)
+            continue;
+        QTextCharFormat tighter;
+        QFont font = helpText->font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, (room - width) / line.size());
+        tighter.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(tighter);
+    }
+    helpText->document()->setUndoRedoEnabled(undo);
 }
 
 void HelpWindow::FitScreenHeight()

@@ -3,6 +3,7 @@
 // past the screen's height (600 pixels at 1.5 leave no room on a 768-pixel
 // laptop), it is cut to the room there is, so its lower edge and the scroll
 // bar's arrow stay within reach; at 96 dots per inch it keeps the design's size.
+// Each separator line between two sections stays on one row at every scale.
 #include "ui/fixed_size_window.h"
 
 class TextArea;
@@ -19,6 +20,8 @@ protected:
 
 private:
     void FitScreenHeight();
+    void FitSeparatorsToRow();
 
     bool fitted_ = false;
+    bool separatorsFitted_ = false;
 };
