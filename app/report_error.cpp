@@ -1,6 +1,7 @@
 #include "app/report_error.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
@@ -11,10 +12,30 @@
 #include "calc/error_report.h"
 #include "ui/utf8_text.h"
 #include "x11/empty_window_title.h"
+#include "x11/window_manager_hints.h"
 
 namespace brixo {
 
 namespace {
+// A box whose native window another program destroys (a killer tool, a
+// crashing compositor) is dismissed as by its OK button: QDialog::exec() would
+// wait for it for ever with every other window blocked.
+class ErrorMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override
+    {
+        // Once Qt has finished with the event: hiding now would pull the
+        // native window from under the handler still reading it.
+        if (IsDestructionOf(eventType, message, *this))
+            QMetaObject::invokeMethod(
+                this, [this] { done(QMessageBox::Ok); }, Qt::QueuedConnection);
+        return QMessageBox::nativeEvent(eventType, message, result);
+    }
+};
+
 ErrorBox& CurrentBox()
 {
     static ErrorBox box = ShowErrorMessageBox;
@@ -28,7 +49,7 @@ void ShowErrorMessageBox(const QString& caption, const QString& text)
     QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focus = QApplication::focusWidget();
 
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    ErrorMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     // Read out as what it marks; Qt leaves the icon unnamed.
     if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
@@ -36,7 +57,10 @@ void ShowErrorMessageBox(const QString& caption, const QString& text)
     box.setWindowModality(Qt::ApplicationModal);
     if (caption.isEmpty())
         KeepNativeTitleEmpty(box);
-    box.exec();
+    QEventLoop loop;
+    QObject::connect(&box, &QDialog::finished, &loop, &QEventLoop::quit);
+    box.show();
+    loop.exec(QEventLoop::DialogExec);
 
     if (active) {
         active->activateWindow();

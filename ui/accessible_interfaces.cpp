@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 
+#include "ui/announcement.h"
 #include "ui/controls.h"
 #include "ui/main_window.h"
 #include "ui/picture.h"
@@ -56,7 +57,7 @@ QAccessibleInterface* Interface(const QString& /*className*/, QObject* object)
         return new AccessibleLabel(label);
     if (auto* picture = qobject_cast<Picture*>(object))
         return new QAccessibleWidget(picture, QAccessible::Graphic);
-    return nullptr;
+    return AccessibleAnnouncement(object);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "lang/system_number_format.h"
 #include "ui/about_window.h"
 #include "ui/accessible_texts.h"
+#include "ui/announcement.h"
 #include "ui/design_geometry.h"
 #include "ui/handler_failures.h"
 #include "ui/help_window.h"
@@ -179,7 +180,9 @@ Window& Connected(const QPointer<Window>& window)
 }  // namespace
 
 MainWindow::MainWindow(brixo::SiteLauncher& launcher, QWidget* parent)
-    : FixedSizeWindow(design::Row(design::Window::Main), parent), launcher_(launcher)
+    : FixedSizeWindow(design::Row(design::Window::Main), parent),
+      launcher_(launcher),
+      resultAnnouncement_(new Announcement(this))
 {
     captionTargets_[Index(design::Row(design::Window::Main).titleSlot)] = QPointer<FixedSizeWindow>(this);
     BuildMenu();
@@ -356,6 +359,8 @@ void MainWindow::ShowResult()
         brixo::CalculateMeters(turnsField->text().toStdString(), ratioField->text().toStdString(),
                                diameterField->text().toStdString(), brixo::SystemNumberFormat());
     resultField->setText(FromUtf8(metres));
+    resultAnnouncement_->Announce(
+        QStringLiteral("%1: %2 %3").arg(resultButton->Caption(), resultField->text(), metresLabel->Caption()));
 }
 
 void MainWindow::OpenPublisherSite()

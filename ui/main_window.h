@@ -19,6 +19,7 @@ class QMenuBar;
 namespace brixo {
 
 class AboutWindow;
+class Announcement;
 class HelpWindow;
 class SiteLauncher;
 
@@ -109,6 +110,8 @@ private:
     brixo::SiteLauncher& launcher_;
     QPointer<HelpWindow> helpWindow_;
     QPointer<AboutWindow> aboutWindow_;
+    // Each result, spoken to a screen reader while the focus stays on the button.
+    Announcement* resultAnnouncement_;
     std::array<Target, brixo::CaptionSlotCount> captionTargets_{};
 };
 

@@ -2,9 +2,10 @@
 # The built brixo under a virtual X server with a window manager (openbox) and
 # a private D-Bus session, driven by real key events: selections that outlive
 # menu commands, Alt chords that type nothing, the roles, names and labels of
-# every node of the windows as AT-SPI reads them, and the empty title of an
-# error report. A stand-in xdg-open first in PATH keeps the publisher's address
-# from reaching a browser.
+# every node of the windows as AT-SPI reads them, a result announced to a
+# screen reader, the empty title of an error report, and an error box
+# destroyed from outside, which blocks nothing. A stand-in xdg-open first in
+# PATH keeps the publisher's address from reaching a browser.
 # Usage: keys_and_accessibility.sh BRIXO CLIPBOARD_TEXT ADDRESS
 set -euo pipefail
 brixo=$1 clipboard_text=$2 address=$3
@@ -227,6 +228,23 @@ described=$(/usr/bin/python3 "$here/accessible_fields.py" brixo frame | grep -e 
       label "132" <- Result; Meters
     push button "Result" | Example' ] || fail "AT-SPI reads in English
 $described"
+
+echo "-- a result is announced to a screen reader, in the language chosen, while the focus stays on the button"
+keys Tab Tab                            # from the diameter field to Result
+/usr/bin/python3 "$here/accessible_events.py" brixo 30 > "$work/events" &
+pids+=($!)
+for _ in $(seq 100); do grep -q '^listening$' "$work/events" && break; sleep 0.1; done
+grep -q '^listening$' "$work/events" || fail "the AT-SPI listener did not start"
+# The program learns of a new listener from the bus in its own time: Result until
+# the first announcement arrives.
+for _ in $(seq 20); do
+  keys Return
+  grep -q '^notification' "$work/events" && break
+done
+announced=$(grep -v '^listening$' "$work/events" | sort -u)
+[ "$announced" = 'notification "Result: 5.652 Meters"' ] || fail "announced after Result: '$announced'"
+keys shift+Tab
+expect_field "the result field, one Shift+Tab from the focused button" "5.652"
 keys alt+e
 finish
 
@@ -248,6 +266,18 @@ expect_tree "error box" alert 'alert "Invalid variant type conversion."
   panel ""
     push button "OK"'
 keys Return
-keys alt+s
+
+echo "-- an error box destroyed from outside: the main window takes input again and Alt+F4 ends the program"
+keys Return                             # Result again: the button kept the focus
+for _ in $(seq 50); do box=$(active_window); [ -n "$box" ] && [ "$box" != "$window" ] && break; sleep 0.1; done
+[ -n "$box" ] && [ "$box" != "$window" ] || fail "no second error box"
+xdotool windowclose "$box"
+for _ in $(seq 50); do [ "$(active_window)" = "$window" ] && break; sleep 0.1; done
+[ "$(active_window)" = "$window" ] || fail "the main window is not active after the error box was destroyed"
+[ -z "$(/usr/bin/python3 "$here/accessible_fields.py" "$app" alert)" ] || fail "AT-SPI still shows the destroyed error box"
+keys shift+Tab shift+Tab shift+Tab shift+Tab
+xdotool type --delay 30 "12"
+expect_field "the turns field after the error box was destroyed" "12"
+keys alt+F4
 finish
 echo "PASS"

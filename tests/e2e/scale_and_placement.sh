@@ -4,7 +4,8 @@
 # later ones; at the scales 1, 1.5, 2 and 3 the text grows with the window and
 # the logo fills its box scaled like the window, pixel for pixel at scale 1; the
 # scaling settings a desktop may use at 144 dots per inch give what the scale
-# 1.5 gives. The main window is a normal window that the window manager cannot
+# 1.5 gives. On a 1366x768 laptop at 144 and 120 dots per inch the help window
+# fits the screen. The main window is a normal window that the window manager cannot
 # maximise and that leaves fullscreen at once; the help and about windows are
 # offered neither. The main window destroyed from outside ends the program as a
 # log-off does. Set KEEP_SHOTS=DIR to keep the pictures.
@@ -208,6 +209,28 @@ for setting in "${settings[@]}"; do
   echo "   Xft.dpi $dpi, $variables: $measured"
   [ -n "$reference" ] || reference=$measured
   [ "$measured" = "$reference" ] || fail "$variables at Xft.dpi $dpi: $measured; at the scale 1.5: $reference"
+done
+
+echo "-- the help window on a 1366x768 laptop at 144 and 120 dots per inch: wholly on the screen, its scroll bar's lower arrow within reach"
+for dpi in 144 120; do
+  start_screen 1366x768
+  xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+  start_brixo
+  main=$window
+  help=$(open_from_help_menu s)
+  check_centred "help at $dpi dots per inch" "$help"
+  read -r left top width height <<<"$(frame_of "$help")"
+  [ $((top + height)) -le 768 ] || fail "help window at $dpi dots per inch: its frame ends at $((top + height)), below the screen"
+  read -r inner_width inner_height <<<"$(xwininfo -id "$help" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
+  shoot_without_caret "$help" "help-top-$dpi"
+  xdotool mousemove --window "$help" $((inner_width - 4)) $((inner_height - 4)) click --repeat 5 1
+  sleep 0.3
+  shoot_without_caret "$help" "help-scrolled-$dpi"
+  ! cmp -s "$work/help-top-$dpi.ppm" "$work/help-scrolled-$dpi.ppm" ||
+    fail "help window at $dpi dots per inch: the scroll bar's lower arrow does not scroll"
+  close_window
+  end_brixo
+  stop_screen
 done
 
 echo "-- the window manager's moves: the main window stays a normal window and keeps its frame; no maximise or fullscreen offered for help and about; windows destroyed from outside"
