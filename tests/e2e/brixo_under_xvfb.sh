@@ -58,6 +58,8 @@ case "$title" in
 esac
 xdotool key alt+e                       # Exit, whose English caption takes E
 finish
+# The opener runs detached: its line may come after the program has ended.
+wait_for_launches 2
 [ "$(launches)" -eq 2 ] || fail "launches after Exit: $(cat "$work/launches")"
 while IFS= read -r line; do
   [ "$line" = "1:$address" ] || fail "xdg-open was given '$line'"
