@@ -40,13 +40,14 @@ const types = {
 
 // Serves `dir` with Last-Modified and no Cache-Control, so that the browser
 // keeps old files by its heuristic freshness as it does with a real host.
-// `server.sent` counts the files sent in full, by path.
+// `server.requests` counts the requests by file, the site's root as index.html.
 function serve(dir) {
-  const sent = new Map();
+  const requests = new Map();
   const server = createServer((request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     if (path.endsWith("/"))
       path += "index.html";
+    requests.set(path, (requests.get(path) || 0) + 1);
     try {
       const file = join(dir, path);
       const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
@@ -61,13 +62,12 @@ function serve(dir) {
         "Last-Modified": modified.toUTCString(),
       });
       response.end(readFileSync(file));
-      sent.set(path, (sent.get(path) || 0) + 1);
     } catch {
       response.writeHead(404);
       response.end();
     }
   });
-  server.sent = sent;
+  server.requests = requests;
   return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
 }
 const originOf = (server) => `http://127.0.0.1:${server.address().port}`;
@@ -926,7 +926,7 @@ test("across an update taken in another tab: the offer in view and read out, its
   }
 });
 
-test("a first visit keeps what the page loaded: no file is downloaded twice", async () => {
+test("a first visit asks the host once for each file, whether the page or its service worker needs it", async () => {
   const host = await serve(siteDir);
   const context = await browser.createBrowserContext();
   const visitor = await watchedPage("es-ES", { width: 857, height: 600 }, context);
@@ -934,17 +934,18 @@ test("a first visit keeps what the page loaded: no file is downloaded twice", as
     await visitor.goto(`${originOf(host)}/`);
     await ready(visitor);
     await serviceWorkerReady(visitor);
-    await visitor.waitForFunction(async () => {
+    const stored = await visitor.evaluate(async () => {
       const names = await caches.keys();
-      return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 0;
-    }, { timeout: 20000 });
-    // The browser keeps the document a navigation loaded apart from what
-    // scripts fetch: the page's own HTML, a few kilobytes, comes twice.
-    const twice = [...host.sent].filter(([path, count]) => count > 1 && path !== "/index.html")
-      .map(([path, count]) => `${path}: ${count}`);
+      return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
+    });
+    const files = [...readFileSync(join(siteDir, "sw.js"), "utf8").matchAll(/\["\.(\/[^"]*)", "/g)]
+      .map((match) => match[1]);
+    assert.equal(stored.length, files.length, "the service worker stored every file");
+    const twice = [...host.requests].filter(([, count]) => count > 1).map(([path, count]) => `${path}: ${count}`);
     assert.deepEqual(twice, []);
-    assert.ok(host.sent.get("/brixo_web.js") === 1 && host.sent.get("/logo.jpg") === 1,
-              "the service worker stores the files the page has not loaded");
+    // The page loads neither the logo nor the large icons: its worker asks for them.
+    for (const path of ["/logo.jpg", "/icon-512.png", "/brixo_web.js"])
+      assert.equal(host.requests.get(path), 1, path);
   } finally {
     await context.close();
     host.close();
