@@ -802,23 +802,36 @@ test("on a touch screen help and about take the focus on their close button, the
   await phone.close();
 });
 
-test("on a phone the keyboard visits the panels and the web link in the order they are drawn", async () => {
-  const phone = await watchedPage("es-ES", touch(390, 800));
+test("on a phone the keyboard visits the fields, buttons and web link in the order they are drawn", async () => {
+  const phone = await watchedPage("es-ES", touch(320, 800));
   await phone.goto(`${origin}/`);
   await ready(phone);
-  await phone.focus(`#${pageIds.turnsField}`);
-  // Within a panel the keyboard keeps the design's order.
-  const visits = [];
-  for (let step = 0; step < 7; ++step) {
-    visits.push(await phone.evaluate(() => {
-      const drawn = document.activeElement.closest("fieldset") || document.activeElement;
-      return [document.activeElement.id, drawn.getBoundingClientRect().top + scrollY];
-    }));
-    await phone.keyboard.press("Tab");
+  const cdp = await phone.createCDPSession();
+  const tabStops = [pageIds.turnsField, pageIds.ratioField, pageIds.diameterField, pageIds.resultField,
+                    pageIds.resultButton, pageIds.webButton, pageIds.exampleResultButton];
+  // [width, text size]: two columns, and at 200 % on the narrowest each label over its field.
+  const cases = [[320, 16], [390, 16], [414, 16], [320, 32], [360, 32]];
+  for (const [width, textSize] of cases) {
+    await phone.setViewport(touch(width, 800));
+    await cdp.send("Page.setFontSizes", { fontSizes: { standard: textSize } });
+    await phone.focus(`#${pageIds.turnsField}`);
+    const visits = [];
+    for (let step = 0; step < tabStops.length; ++step) {
+      visits.push(await phone.evaluate(() => {
+        const box = document.activeElement.getBoundingClientRect();
+        return [document.activeElement.id, Math.round(box.top + scrollY), Math.round(box.left)];
+      }));
+      await phone.keyboard.press("Tab");
+    }
+    const name = `${width} px, text at ${textSize} px: ${JSON.stringify(visits)}`;
+    assert.deepEqual(visits.map(([id]) => id).sort(), [...tabStops].sort(), name);
+    // Each stop lies below the one before, or on its line to its right.
+    for (let at = 1; at < visits.length; ++at) {
+      const [, top, left] = visits[at];
+      const [, previousTop, previousLeft] = visits[at - 1];
+      assert.ok(top > previousTop || (top === previousTop && left > previousLeft), name);
+    }
   }
-  assert.ok(visits.some(([id]) => id === pageIds.webButton), JSON.stringify(visits));
-  for (let at = 1; at < visits.length; ++at)
-    assert.ok(visits[at][1] >= visits[at - 1][1], `${visits[at][0]} is drawn above ${visits[at - 1][0]}`);
   await phone.close();
 });
 
