@@ -40,14 +40,15 @@ const types = {
 
 // Serves `dir` with Last-Modified and no Cache-Control, so that the browser
 // keeps old files by its heuristic freshness as it does with a real host.
-// `server.requests` counts the requests by file, the site's root as index.html.
+// `server.requests` lists each request's file (the site's root as index.html)
+// and what asked for it (Sec-Fetch-Dest: "empty" for a script's fetch).
 function serve(dir) {
-  const requests = new Map();
+  const requests = [];
   const server = createServer((request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     if (path.endsWith("/"))
       path += "index.html";
-    requests.set(path, (requests.get(path) || 0) + 1);
+    requests.push([path, request.headers["sec-fetch-dest"]]);
     try {
       const file = join(dir, path);
       const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
@@ -939,29 +940,40 @@ test("across an update taken in another tab: the offer in view and read out, its
   }
 });
 
-test("a first visit asks the host once for each file, whether the page or its service worker needs it", async () => {
-  const host = await serve(siteDir);
-  const context = await browser.createBrowserContext();
-  const visitor = await watchedPage("es-ES", { width: 857, height: 600 }, context);
-  try {
-    await visitor.goto(`${originOf(host)}/`);
-    await ready(visitor);
-    await serviceWorkerReady(visitor);
-    const stored = await visitor.evaluate(async () => {
-      const names = await caches.keys();
-      return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
-    });
-    const files = [...readFileSync(join(siteDir, "sw.js"), "utf8").matchAll(/\["\.(\/[^"]*)", "/g)]
-      .map((match) => match[1]);
-    assert.equal(stored.length, files.length, "the service worker stored every file");
-    const twice = [...host.requests].filter(([, count]) => count > 1).map(([path, count]) => `${path}: ${count}`);
-    assert.deepEqual(twice, []);
-    // The page loads neither the logo nor the large icons: its worker asks for them.
-    for (const path of ["/logo.jpg", "/icon-512.png", "/brixo_web.js"])
-      assert.equal(host.requests.get(path), 1, path);
-  } finally {
-    await context.close();
-    host.close();
+test("a first visit's service worker asks the host only for what the page did not load, and once", async () => {
+  const files = [...readFileSync(join(siteDir, "sw.js"), "utf8").matchAll(/\["\.(\/[^"]*)", "/g)]
+    .map((match) => match[1]);
+  // The site's root has two names: the worker keeps what the page loaded under either.
+  for (const entry of ["/", "/index.html"]) {
+    // Files copied just now, as from a deployment a moment ago: the browser
+    // holds them fresh for well under a second, so a worker that does not
+    // take the HTTP cache's own copy asks the host again.
+    const dir = mkdtempSync(join(tmpdir(), "brixo-site-"));
+    cpSync(siteDir, dir, { recursive: true });
+    const host = await serve(dir);
+    const context = await browser.createBrowserContext();
+    const visitor = await watchedPage("es-ES", { width: 857, height: 600 }, context);
+    try {
+      await visitor.goto(`${originOf(host)}${entry}`);
+      await ready(visitor);
+      await serviceWorkerReady(visitor);
+      const stored = await visitor.evaluate(async () => {
+        const names = await caches.keys();
+        return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
+      });
+      assert.equal(stored.length, files.length, `${entry}: the service worker stored every file`);
+      const loadedByPage = new Set(host.requests.filter(([, by]) => by !== "empty").map(([path]) => path));
+      const askedByWorker = host.requests.filter(([, by]) => by === "empty").map(([path]) => path);
+      assert.deepEqual(askedByWorker.filter((path, at) => loadedByPage.has(path) || askedByWorker.indexOf(path) !== at),
+                       [], `${entry}: the worker asked again for ${askedByWorker.join(" ")}`);
+      // The page loads neither the logo nor the large icon: the worker asks for them.
+      for (const path of ["/logo.jpg", "/icon-512.png"])
+        assert.ok(askedByWorker.includes(path), `${entry}: ${path}`);
+    } finally {
+      await context.close();
+      host.close();
+      rmSync(dir, { recursive: true, force: true });
+    }
   }
 });
 
