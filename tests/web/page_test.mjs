@@ -40,13 +40,15 @@ const types = {
 
 // Serves `dir` with Last-Modified and no Cache-Control, so that the browser
 // keeps old files by its heuristic freshness as it does with a real host.
-// `server.sent` counts the files sent in full, by path.
+// `server.requests` lists each request's file (the site's root as index.html)
+// and what asked for it (Sec-Fetch-Dest: "empty" for a script's fetch).
 function serve(dir) {
-  const sent = new Map();
+  const requests = [];
   const server = createServer((request, response) => {
     let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     if (path.endsWith("/"))
       path += "index.html";
+    requests.push([path, request.headers["sec-fetch-dest"]]);
     try {
       const file = join(dir, path);
       const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
@@ -61,13 +63,12 @@ function serve(dir) {
         "Last-Modified": modified.toUTCString(),
       });
       response.end(readFileSync(file));
-      sent.set(path, (sent.get(path) || 0) + 1);
     } catch {
       response.writeHead(404);
       response.end();
     }
   });
-  server.sent = sent;
+  server.requests = requests;
   return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
 }
 const originOf = (server) => `http://127.0.0.1:${server.address().port}`;
@@ -802,23 +803,36 @@ test("on a touch screen help and about take the focus on their close button, the
   await phone.close();
 });
 
-test("on a phone the keyboard visits the panels and the web link in the order they are drawn", async () => {
-  const phone = await watchedPage("es-ES", touch(390, 800));
+test("on a phone the keyboard visits the fields, buttons and web link in the order they are drawn", async () => {
+  const phone = await watchedPage("es-ES", touch(320, 800));
   await phone.goto(`${origin}/`);
   await ready(phone);
-  await phone.focus(`#${pageIds.turnsField}`);
-  // Within a panel the keyboard keeps the design's order.
-  const visits = [];
-  for (let step = 0; step < 7; ++step) {
-    visits.push(await phone.evaluate(() => {
-      const drawn = document.activeElement.closest("fieldset") || document.activeElement;
-      return [document.activeElement.id, drawn.getBoundingClientRect().top + scrollY];
-    }));
-    await phone.keyboard.press("Tab");
+  const cdp = await phone.createCDPSession();
+  const tabStops = [pageIds.turnsField, pageIds.ratioField, pageIds.diameterField, pageIds.resultField,
+                    pageIds.resultButton, pageIds.webButton, pageIds.exampleResultButton];
+  // [width, text size]: two columns, and at 200 % on the narrowest each label over its field.
+  const cases = [[320, 16], [390, 16], [414, 16], [320, 32], [360, 32]];
+  for (const [width, textSize] of cases) {
+    await phone.setViewport(touch(width, 800));
+    await cdp.send("Page.setFontSizes", { fontSizes: { standard: textSize } });
+    await phone.focus(`#${pageIds.turnsField}`);
+    const visits = [];
+    for (let step = 0; step < tabStops.length; ++step) {
+      visits.push(await phone.evaluate(() => {
+        const box = document.activeElement.getBoundingClientRect();
+        return [document.activeElement.id, Math.round(box.top + scrollY), Math.round(box.left)];
+      }));
+      await phone.keyboard.press("Tab");
+    }
+    const name = `${width} px, text at ${textSize} px: ${JSON.stringify(visits)}`;
+    assert.deepEqual(visits.map(([id]) => id).sort(), [...tabStops].sort(), name);
+    // Each stop lies below the one before, or on its line to its right.
+    for (let at = 1; at < visits.length; ++at) {
+      const [, top, left] = visits[at];
+      const [, previousTop, previousLeft] = visits[at - 1];
+      assert.ok(top > previousTop || (top === previousTop && left > previousLeft), name);
+    }
   }
-  assert.ok(visits.some(([id]) => id === pageIds.webButton), JSON.stringify(visits));
-  for (let at = 1; at < visits.length; ++at)
-    assert.ok(visits[at][1] >= visits[at - 1][1], `${visits[at][0]} is drawn above ${visits[at - 1][0]}`);
   await phone.close();
 });
 
@@ -926,28 +940,40 @@ test("across an update taken in another tab: the offer in view and read out, its
   }
 });
 
-test("a first visit keeps what the page loaded: no file is downloaded twice", async () => {
-  const host = await serve(siteDir);
-  const context = await browser.createBrowserContext();
-  const visitor = await watchedPage("es-ES", { width: 857, height: 600 }, context);
-  try {
-    await visitor.goto(`${originOf(host)}/`);
-    await ready(visitor);
-    await serviceWorkerReady(visitor);
-    await visitor.waitForFunction(async () => {
-      const names = await caches.keys();
-      return names.length === 1 && (await (await caches.open(names[0])).keys()).length > 0;
-    }, { timeout: 20000 });
-    // The browser keeps the document a navigation loaded apart from what
-    // scripts fetch: the page's own HTML, a few kilobytes, comes twice.
-    const twice = [...host.sent].filter(([path, count]) => count > 1 && path !== "/index.html")
-      .map(([path, count]) => `${path}: ${count}`);
-    assert.deepEqual(twice, []);
-    assert.ok(host.sent.get("/brixo_web.js") === 1 && host.sent.get("/logo.jpg") === 1,
-              "the service worker stores the files the page has not loaded");
-  } finally {
-    await context.close();
-    host.close();
+test("a first visit's service worker asks the host only for what the page did not load, and once", async () => {
+  const files = [...readFileSync(join(siteDir, "sw.js"), "utf8").matchAll(/\["\.(\/[^"]*)", "/g)]
+    .map((match) => match[1]);
+  // The site's root has two names: the worker keeps what the page loaded under either.
+  for (const entry of ["/", "/index.html"]) {
+    // Files copied just now, as from a deployment a moment ago: the browser
+    // holds them fresh for well under a second, so a worker that does not
+    // take the HTTP cache's own copy asks the host again.
+    const dir = mkdtempSync(join(tmpdir(), "brixo-site-"));
+    cpSync(siteDir, dir, { recursive: true });
+    const host = await serve(dir);
+    const context = await browser.createBrowserContext();
+    const visitor = await watchedPage("es-ES", { width: 857, height: 600 }, context);
+    try {
+      await visitor.goto(`${originOf(host)}${entry}`);
+      await ready(visitor);
+      await serviceWorkerReady(visitor);
+      const stored = await visitor.evaluate(async () => {
+        const names = await caches.keys();
+        return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
+      });
+      assert.equal(stored.length, files.length, `${entry}: the service worker stored every file`);
+      const loadedByPage = new Set(host.requests.filter(([, by]) => by !== "empty").map(([path]) => path));
+      const askedByWorker = host.requests.filter(([, by]) => by === "empty").map(([path]) => path);
+      assert.deepEqual(askedByWorker.filter((path, at) => loadedByPage.has(path) || askedByWorker.indexOf(path) !== at),
+                       [], `${entry}: the worker asked again for ${askedByWorker.join(" ")}`);
+      // The page loads neither the logo nor the large icon: the worker asks for them.
+      for (const path of ["/logo.jpg", "/icon-512.png"])
+        assert.ok(askedByWorker.includes(path), `${entry}: ${path}`);
+    } finally {
+      await context.close();
+      host.close();
+      rmSync(dir, { recursive: true, force: true });
+    }
   }
 });
 

@@ -328,11 +328,6 @@ function storeLanguage(language) {
 }
 
 function onCreate(brixo) {
-  helpText.value = brixo.helpText();
-  // The first showing starts at the top, the caret before the first heading.
-  helpText.setSelectionRange(0, 0);
-  creditsText.value = brixo.creditsText();
-
   function showResult() {
     const format = currentNumberFormat();
     const outcome = brixo.calculateMeters(turnsField.value, ratioField.value, diameterField.value,
@@ -364,13 +359,22 @@ function onCreate(brixo) {
     if (command)
       afterCommand(command);
   }
+  // The help text and the credits are made when first shown: made at start,
+  // they held back a slow phone's first Result.
   function showHelp() {
+    if (!helpText.value) {
+      helpText.value = brixo.helpText();
+      // The first showing starts at the top, the caret before the first heading.
+      helpText.setSelectionRange(0, 0);
+    }
     showModal(helpWindow, helpText);
   }
   function showAbout() {
     // The logo loads when it is first asked for.
     if (!logo.getAttribute("src"))
       logo.src = "logo.jpg";
+    if (!creditsText.value)
+      creditsText.value = brixo.creditsText();
     showModal(aboutWindow, creditsText);
     creditsText.setSelectionRange(creditsText.value.length, creditsText.value.length);
   }
