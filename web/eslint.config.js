@@ -30,6 +30,7 @@ export default [
   },
   {
     files: ["*.js", "page/tests/**/*.js", "page/tests/**/*.mjs"],
-    languageOptions: { globals: globals.node },
+    // The tests run the page's modules under node, with an IndexedDB in memory.
+    languageOptions: { globals: { ...globals.node, indexedDB: "readonly" } },
   },
 ];
