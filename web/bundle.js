@@ -15,6 +15,7 @@ if (!siteDir) {
 const here = dirname(fileURLToPath(import.meta.url));
 const bundles = [
   { entry: "page/src/main.js", output: "brixo.js" },
+  { entry: "page/src/kit.js", output: "kit.js", globalName: "brixoKit" },
 ];
 
 await Promise.all(bundles.map(({ entry, output, globalName }) => build({

@@ -4,10 +4,12 @@
 import { anythingTyped, onCreate, setUpFields } from "./calculator.js";
 import { reportError, setUpDialogs } from "./dialogs.js";
 import { storedLanguage } from "./language_choice.js";
+import { addKitCommand, kitLanguage, kitResult, kitStarted } from "./kit_loader.js";
 import { setUpMenuBar } from "./menu_bar.js";
 import { startNumberFormat } from "./number_formatting.js";
 import { setUpUpdateOffer, watchForUpdates } from "./update_offer.js";
 
+addKitCommand();
 setUpMenuBar();
 setUpDialogs();
 setUpFields();
@@ -39,7 +41,8 @@ function reportLoadFailure(error) {
 }
 module.addEventListener("load", () => createBrixo().then(
   (brixo) => setTimeout(() => {
-    onCreate(brixo, {});
+    kitStarted(brixo);
+    onCreate(brixo, { onResult: kitResult, onLanguage: kitLanguage });
     document.documentElement.dataset.ready = "true";
     setTimeout(startBackgroundWork);
   }),

@@ -135,3 +135,20 @@ function sortedById(data) {
   return Object.fromEntries(Object.entries(data).map(
     ([kind, records]) => [kind, [...records].sort((a, b) => a.id.localeCompare(b.id))]));
 }
+
+test("every kit text is there in the seven languages, with the same placeholders", async () => {
+  const { default: texts } = await import("../../../lang/kit_texts.json", { with: { type: "json" } });
+  const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((match) => match[1]).sort().join();
+  const entries = Object.entries(texts).filter(([key]) => key !== "_order" && key !== "problems")
+    .concat(Object.entries(texts.problems));
+  assert.ok(entries.length > 40);
+  for (const [key, translations] of entries) {
+    assert.equal(translations.length, texts._order.length, key);
+    for (const translation of translations) {
+      const shown = Array.isArray(translation) ? translation : [translation];
+      assert.ok(shown.every((text) => text.trim() !== ""), `${key}: an empty text`);
+      if (!Array.isArray(translation))
+        assert.equal(placeholders(translation), placeholders(translations[1]), `${key}: ${translation}`);
+    }
+  }
+});
