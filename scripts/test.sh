@@ -23,6 +23,9 @@ step() { printf '\n== %s (%s s)\n' "$*" "$SECONDS"; }
 
 step "layout of the C and C++ sources"
 tests/style/check_format.sh .
+step "the page's script: its types and its lint"
+scripts/page_npm_ci.sh
+tests/style/check_page_code.sh . both
 step "configure the dev build; one library may not include another above it"
 cmake --preset dev
 ctest --preset dev -L layers

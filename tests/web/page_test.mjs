@@ -9,7 +9,7 @@
 // (by default those of the source tree that holds SITE_DIR's build folder).
 import { createServer } from "node:http";
 import { execFileSync } from "node:child_process";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
 import { extname, join, normalize, resolve } from "node:path";
@@ -361,8 +361,8 @@ test("the menu bar follows the menubar pattern", async () => {
   // [start, keys, focused, open submenus]
   const cases = [
     ["Nuevo1", ["ArrowRight"], "Lenguaje1", ""],
-    ["Nuevo1", ["ArrowLeft"], "Ayuda1", ""],
-    ["Lenguaje1", ["End"], "Ayuda1", ""],
+    ["Nuevo1", ["ArrowLeft"], "KitCommand", ""],
+    ["Lenguaje1", ["End"], "KitCommand", ""],
     ["Ayuda1", ["Home"], "Nuevo1", ""],
     ["Lenguaje1", ["ArrowDown"], "Espaol1", "Lenguaje1"],
     ["Lenguaje1", ["ArrowUp"], "Valencia1", "Lenguaje1"],
@@ -373,7 +373,8 @@ test("the menu bar follows the menubar pattern", async () => {
     ["Lenguaje1", ["ArrowDown", "Escape"], "Lenguaje1", ""],
     ["Lenguaje1", ["ArrowDown", "ArrowRight"], "SobreBrixo1", "Ayuda1"],
     ["Ayuda1", ["ArrowDown", "ArrowLeft"], "Espaol1", "Lenguaje1"],
-    ["Ayuda1", ["ArrowDown", "ArrowRight"], "Nuevo1", ""],
+    ["Ayuda1", ["ArrowDown", "ArrowRight"], "KitCommand", ""],
+    ["KitCommand", ["ArrowRight"], "Nuevo1", ""],
     ["Lenguaje1", ["ArrowDown", "Tab"], "Edit1", ""],
     ["Ayuda1", ["Tab"], "Edit1", ""],
   ];
@@ -977,6 +978,250 @@ test("a first visit's service worker asks the host only for what the page did no
   }
 });
 
+// The angler's kit at 360 px, under en-US: reels, calibration, spots, casts,
+// and the data's way out and back in. The tests build on each other's data.
+// A tab of its own, opened by the first of these tests and closed by the last,
+// so that the main tab is in front for the tests before and after them.
+let kitPage = null;
+const downloads = mkdtempSync(join(tmpdir(), "brixo-downloads-"));
+after(() => rmSync(downloads, { recursive: true, force: true }));
+// The answer file's line for a reel calibrated on two casts.
+const calibratedCase = readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
+  .map((line) => line.split("\t"))
+  .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[8] === "68.85:60 105:90" && fields[9] === "");
+const [, , calibratedTurns, calibratedRatio, calibratedDiameter] = calibratedCase;
+const calibrationCasts = calibratedCase[8].split(" ").map((cast) => cast.split(":"));
+
+async function openKit(target) {
+  target ??= kitPage;
+  await target.click("#KitCommand");
+  await target.waitForSelector("#KitWindow[open]", { timeout: 10000 });
+}
+async function closeKit(target) {
+  target ??= kitPage;
+  await target.click("#KitWindow .close");
+  await target.waitForSelector("#KitWindow:not([open])", { timeout: 5000 });
+}
+const listed = (target, id) => target.$$eval(`#${id} li span`, (items) => items.map((item) => item.textContent));
+async function result(turns) {
+  await type(kitPage, "Edit1", turns);
+  await kitPage.click("#Button2");
+}
+async function measured(turns, length) {
+  await closeKit();
+  await result(turns);
+  await openKit();
+  const count = await kitPage.$$eval("#KitCalibrations li", (items) => items.length);
+  await type(kitPage, "KitCastLength", length);
+  await kitPage.click("#KitAddCast");
+  await kitPage.waitForFunction((before) => document.querySelectorAll("#KitCalibrations li").length > before,
+                                { timeout: 5000 }, count);
+}
+async function closeErrorReport() {
+  await kitPage.keyboard.press("Enter");
+  await kitPage.waitForSelector("#ErrorReport:not([open])", { timeout: 5000 });
+}
+async function auditKit(state) {
+  await kitPage.addScriptTag({ content: axeSource });
+  const violations = await kitPage.evaluate(async () => (await window.axe.run(document)).violations
+    .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
+  return violations.map((violation) => `${state}: ${violation}`);
+}
+const kitAudits = [];
+
+test("the kit's code loads only when the kit is opened", async () => {
+  kitPage = await watchedPage("en-US", touch(360, 740));
+  await kitPage.setBypassCSP(true);
+  await kitPage.goto(`${origin}/`);
+  await ready(kitPage);
+  const loaded = () => kitPage.evaluate(
+    () => performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/kit.js")));
+  assert.equal(await loaded(), false);
+  await openKit();
+  assert.equal(await loaded(), true);
+  assert.equal(await text(kitPage, "KitTitle"), "Mi equipo");
+  kitAudits.push(...await auditKit("kit open, empty"));
+});
+
+test("a reel, a Result and two measured casts give the estimate of the core's answer file", async () => {
+  await type(kitPage, "KitReelName", "Feeder 55");
+  await type(kitPage, "KitReelRatio", calibratedRatio);
+  await type(kitPage, "KitReelDiameter", calibratedDiameter);
+  await kitPage.click("#KitSaveReel");
+  await kitPage.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 5000 });
+  assert.deepEqual([await value(kitPage, "Edit2"), await value(kitPage, "Edit3")], [calibratedRatio, calibratedDiameter]);
+  await closeKit();
+  await result("50");
+  assert.match(await text(kitPage, "KitEstimate"), /^≈ \d+\.\d m ± \d\.\d · cifra a carrete lleno/);
+  // A cast no spool could give is the core's refusal, translated, and nothing is kept.
+  await openKit();
+  await type(kitPage, "KitCastLength", "45");
+  await kitPage.click("#KitAddCast");
+  await kitPage.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
+  assert.match(await text(kitPage, "ErrorReportMessage"), /^Ningún carrete da este lance/);
+  await closeErrorReport();
+  assert.deepEqual(await listed(kitPage, "KitCalibrations"), []);
+  for (const [turns, length] of calibrationCasts)
+    await measured(turns, length);
+  assert.deepEqual(await listed(kitPage, "KitCalibrations"),
+                   calibrationCasts.map(([turns, length]) => `${turns} vueltas: ${length} m`));
+  kitAudits.push(...await auditKit("kit with a reel and its casts"));
+  await closeKit();
+  await result(calibratedTurns);
+  const expected = `≈ ${calibratedCase[11]} m ± ${calibratedCase[12]} · calibrado con 2 lances`;
+  assert.equal(await text(kitPage, "KitEstimate"), expected);
+  assert.equal(await value(kitPage, "Edit4"), await kitPage.evaluate(
+    (turns, ratio, diameter) => createBrixo().then((brixo) => brixo.calculateMeters(turns, ratio, diameter, ".", ",").text),
+    calibratedTurns, calibratedRatio, calibratedDiameter), "the design's figure is untouched");
+  // Removing a cast takes it out of the fit; measured again, the estimate comes back.
+  await openKit();
+  await kitPage.click("#KitCalibrations li button");
+  await kitPage.waitForFunction(() => document.querySelectorAll("#KitCalibrations li").length === 1, { timeout: 5000 });
+  assert.match(await text(kitPage, "KitEstimate"), /calibrado con 1 lance$/);
+  await measured(...calibrationCasts[0]);
+  await closeKit();
+  await result(calibratedTurns);
+  assert.equal(await text(kitPage, "KitEstimate"), expected);
+  kitAudits.push(...await auditKit("the estimate under the result"));
+});
+
+test("a spot gives the turns that bring its distance back, and the wraps", async () => {
+  await openKit();
+  await type(kitPage, "KitSpotName", "Gravel bar");
+  await type(kitPage, "KitSpotDistance", "60");
+  const answer = await text(kitPage, "KitTurnsFor");
+  const [, turns, wraps] = answer.match(/^(\d+\.\d) vueltas · (\d+\.\d) vueltas de picas$/) || [answer];
+  // 60 m at 12 ft a wrap.
+  assert.equal(wraps, "16.4", answer);
+  await kitPage.click("#KitSaveSpot");
+  await type(kitPage, "KitSpotName", "Island");
+  await type(kitPage, "KitSpotDistance", "30");
+  await kitPage.click("#KitSaveSpot");
+  await kitPage.waitForFunction(() => document.querySelectorAll("#KitSpots li").length === 2, { timeout: 5000 });
+  await kitPage.click("#KitSpots li:nth-child(2) button:last-child");
+  await kitPage.waitForFunction(() => document.querySelectorAll("#KitSpots li").length === 1, { timeout: 5000 });
+  assert.deepEqual(await listed(kitPage, "KitSpots"), ["Gravel bar · 60 m"]);
+  await type(kitPage, "KitSpotDistance", "");
+  await kitPage.click("#KitSpots li button");
+  assert.deepEqual([await value(kitPage, "KitSpotName"), await value(kitPage, "KitSpotDistance"),
+                    await text(kitPage, "KitTurnsFor")], ["Gravel bar", "60", answer]);
+  // Those turns bring the spot's distance back, to the printed decimal.
+  await closeKit();
+  await result(turns);
+  assert.match(await text(kitPage, "KitEstimate"), /^≈ (59\.9|60\.0|60\.1) m/);
+});
+
+test("kept casts are listed with the outing's best and average, and can be deleted", async () => {
+  for (const turns of [calibratedTurns, "100", "80"]) {
+    await result(turns);
+    await openKit();
+    await kitPage.click("#KitKeepCast");
+    await closeKit();
+  }
+  await openKit();
+  await kitPage.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 3, { timeout: 5000 });
+  const entries = await listed(kitPage, "KitCasts");
+  assert.ok(entries.some((entry) => entry.includes(`Feeder 55 · ${calibratedTurns} vueltas`) &&
+                                    entry.endsWith(`≈ ${calibratedCase[11]} m`)), entries.join("\n"));
+  const outingText = await text(kitPage, "KitOuting");
+  const outing = outingText.match(/^Hoy: mejor (\d+\.\d) m, media (\d+\.\d) m$/) || [outingText];
+  assert.equal(outing[1], calibratedCase[11], outing[0]);
+  await kitPage.click("#KitCasts li:last-child button");
+  await kitPage.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 2, { timeout: 5000 });
+  assert.notEqual(await text(kitPage, "KitOuting"), outing[0]);
+});
+
+async function exportKit() {
+  for (const name of readdirSync(downloads))
+    rmSync(join(downloads, name));
+  await kitPage.click("#KitExport");
+  const deadline = Date.now() + 10000;
+  for (;;) {
+    const file = readdirSync(downloads).find((name) => name.endsWith(".csv"));
+    if (file)
+      return readFileSync(join(downloads, file), "utf8");
+    assert.ok(Date.now() < deadline, `no export arrived: ${readdirSync(downloads).join(", ")}`);
+    await new Promise((done) => setTimeout(done, 100));
+  }
+}
+async function importKit(content) {
+  const file = join(downloads, `import-${Date.now()}.txt`);
+  writeFileSync(file, content);
+  await kitPage.$eval("#KitImportReport", (report) => report.replaceChildren());
+  await (await kitPage.$("#KitImportFile")).uploadFile(file);
+  await kitPage.waitForFunction(() => document.getElementById("KitImportReport").textContent !== "", { timeout: 5000 });
+  return kitPage.$$eval("#KitImportReport p, #KitImportReport li", (items) => items.map((item) => item.textContent));
+}
+
+test("export, wipe the site's storage, import: the same data; again: nothing twice; damaged: nothing changes", async () => {
+  const cdp = await browser.target().createCDPSession();
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads });
+  const exported = await exportKit();
+  const lines = exported.trimEnd().split("\r\n");
+  assert.equal(lines.length, 1 + 1 + 2 + 1 + 2, "a header, a reel, two casts measured, a spot, two casts kept");
+  await closeKit();
+  await (await kitPage.createCDPSession()).send("Storage.clearDataForOrigin",
+                                                { origin, storageTypes: "indexeddb,local_storage" });
+  await kitPage.reload();
+  await ready(kitPage);
+  await openKit();
+  assert.deepEqual(await kitPage.$$eval("#KitReel option", (options) => options.map((option) => option.value)), [""]);
+  assert.deepEqual(await importKit(exported), ["6 añadidos, 0 ya estaban, 0 líneas rechazadas"]);
+  assert.equal(await exportKit(), exported);
+  assert.deepEqual(await importKit(exported), ["0 añadidos, 6 ya estaban, 0 líneas rechazadas"]);
+  const damaged = [lines[0], lines[1].replace(`,${calibratedRatio},`, ",five,"), ...lines.slice(2),
+                   "cast,broken"].join("\r\n");
+  const report = await importKit(damaged);
+  assert.equal(report[0], "0 añadidos, 5 ya estaban, 2 líneas rechazadas");
+  assert.match(report[2], /^línea 2: the ratio is not a number$/);
+  assert.match(report[3], /^línea 8: /);
+  assert.equal(await exportKit(), exported, "a file with refused lines changed nothing");
+  kitAudits.push(...await auditKit("an import with refused lines"));
+  await closeKit();
+});
+
+test("axe-core finds nothing in the kit's views and states", () => {
+  assert.deepEqual(kitAudits, []);
+});
+
+test("the kit's view fits from 320 to 414 px in every language", async () => {
+  try {
+    await kitFits();
+  } finally {
+    await kitPage.close();
+    await page.bringToFront();
+  }
+});
+async function kitFits() {
+  const problems = [];
+  for (const width of phoneWidths) {
+    await kitPage.setViewport(touch(width, 740));
+    for (const language of languages) {
+      await command(kitPage, language.id);
+      await openKit();
+      problems.push(...(await kitPage.evaluate(() => {
+        const found = [];
+        const viewport = document.documentElement.clientWidth;
+        for (const element of document.querySelectorAll("#KitWindow, #KitWindow :is(h2, h3, h4, label, input, select, button, .button, span, output, p)")) {
+          const box = element.getBoundingClientRect();
+          if (box.width === 0 || element.matches(".visually-hidden"))
+            continue;
+          if (box.left < 0 || box.right > viewport)
+            found.push(`${element.id || element.textContent} spans ${box.left}..${box.right}`);
+          if (element.scrollWidth > element.clientWidth + 1)
+            found.push(`${element.id || element.textContent} needs ${element.scrollWidth} of ${element.clientWidth}`);
+          if (element.matches("input, select, button, .button") && (box.height < 44 || box.width < 44))
+            found.push(`${element.id || element.textContent} is ${box.width}×${box.height}`);
+        }
+        return found;
+      })).map((problem) => `${width} px, ${language.tag}: ${problem}`));
+      await closeKit();
+    }
+  }
+  await command(kitPage, "Espaol1");
+  assert.deepEqual(problems, []);
+}
+
 test("the page works with the network cut off after the first load", async () => {
   await serviceWorkerReady(page);
   await page.reload();
@@ -988,6 +1233,15 @@ test("the page works with the network cut off after the first load", async () =>
   await ready(page);
   await calculate(page, "155", "3,8", "7");
   assert.equal(await value(page, "Edit4"), "129,4622");
+});
+
+test("offline, the kit opens with its reels, spots and casts still there", async () => {
+  await openKit(page);
+  assert.deepEqual(await page.$$eval("#KitReel option", (options) => options.map((option) => option.textContent)),
+                   ["Ninguno", "Feeder 55"]);
+  assert.deepEqual(await listed(page, "KitSpots"), ["Gravel bar · 60 m"]);
+  assert.equal((await listed(page, "KitCasts")).length, 2);
+  await closeKit(page);
 });
 
 test("the page works opened from a local folder, without a console error", async () => {

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The page's script (web/page/src and what web/ runs under node): its JSDoc
+# types under tsc's strict checks, or its lint under ESLint's flat config.
+#   tests/style/check_page_code.sh SOURCE_DIR types|lint|both
+# The page's npm packages must be installed (scripts/page_npm_ci.sh).
+set -euo pipefail
+cd "$1/web"
+what=${2:-both}
+test -x node_modules/.bin/tsc || { echo "FAIL: run scripts/page_npm_ci.sh first" >&2; exit 1; }
+if [ "$what" = types ] || [ "$what" = both ]; then
+  node_modules/.bin/tsc -p jsconfig.json
+  echo "PASS: the page's types"
+fi
+if [ "$what" = lint ] || [ "$what" = both ]; then
+  node_modules/.bin/eslint --max-warnings 0 .
+  echo "PASS: the page's lint"
+fi

@@ -1,0 +1,36 @@
+// The page's scripts, the build's bundling script and the node tests.
+import js from "@eslint/js";
+import globals from "globals";
+
+const pageNames = { pageIds: "readonly", languageCommandIds: "readonly", loadFailedTexts: "readonly",
+                    captionTargets: "readonly", numberFormatOf: "readonly", createBrixo: "readonly" };
+
+export default [
+  { ignores: ["node_modules/"] },
+  js.configs.recommended,
+  {
+    rules: {
+      "eqeqeq": "error",
+      "no-var": "error",
+      "prefer-const": "error",
+      "no-shadow": "error",
+      "no-unused-vars": ["error", { argsIgnorePattern: "^_" }],
+      "no-implicit-globals": "error",
+    },
+  },
+  {
+    files: ["page/src/**/*.js"],
+    languageOptions: { globals: { ...globals.browser, ...pageNames } },
+  },
+  {
+    files: ["page/number_format.js"],
+    // Its function is the page's global, read by the page's script and by its own worker.
+    languageOptions: { sourceType: "script", globals: { ...globals.browser, ...globals.worker } },
+    rules: { "no-implicit-globals": "off" },
+  },
+  {
+    files: ["*.js", "page/tests/**/*.js", "page/tests/**/*.mjs"],
+    // The tests run the page's modules under node, with an IndexedDB in memory.
+    languageOptions: { globals: { ...globals.node, indexedDB: "readonly" } },
+  },
+];

@@ -1,0 +1,171 @@
+// The kit's data as one CSV file: RFC 4180, UTF-8, a header row, one record
+// a row with its kind in the first column. Times are ISO 8601, numbers use
+// "." decimals, and each length carries its unit. The quoting both ways is
+// the parser's, never ours.
+import Papa from "papaparse";
+import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits } from "./kit_records.js";
+
+/** @typedef {import("./kit_records.js").KitData} KitData */
+/** @typedef {import("./kit_records.js").RecordKind} RecordKind */
+
+export const csvColumns = ["record", "id", "name", "reel", "time", "turns", "ratio", "diameter_cm", "fill_gap_mm",
+  "core_cm", "capacity_m", "length", "unit", "stick_spacing_m", "design_m", "notes"];
+
+/** @type {Record<RecordKind, string>} */
+const rowKinds = { reels: "reel", calibrations: "calibration", spots: "spot", casts: "cast" };
+
+// Where each record's fields go: [column, field].
+/** @type {Record<RecordKind, [string, string][]>} */
+const columnsOf = {
+  reels: [["id", "id"], ["name", "name"], ["ratio", "ratio"], ["diameter_cm", "diameter"],
+    ["fill_gap_mm", "fillGap"], ["core_cm", "core"], ["capacity_m", "capacity"]],
+  calibrations: [["id", "id"], ["reel", "reel"], ["time", "time"], ["turns", "turns"], ["length", "length"],
+    ["unit", "unit"], ["stick_spacing_m", "stickSpacing"]],
+  spots: [["id", "id"], ["name", "name"], ["length", "length"], ["unit", "unit"],
+    ["stick_spacing_m", "stickSpacing"], ["reel", "reel"], ["notes", "notes"]],
+  casts: [["id", "id"], ["time", "time"], ["reel", "reel"], ["turns", "turns"], ["design_m", "design"],
+    ["length", "estimate"], ["unit", "unit"]],
+};
+
+/**
+ * The file's text for the kit's data.
+ * @param {KitData} data
+ */
+export function kitDataToCsv(data) {
+  /** @type {string[][]} */
+  const rows = [];
+  for (const kind of /** @type {RecordKind[]} */ (Object.keys(columnsOf))) {
+    for (const record of data[kind]) {
+      /** @type {Record<string, string>} */
+      const row = Object.fromEntries(csvColumns.map((column) => [column, ""]));
+      row.record = rowKinds[kind];
+      for (const [column, field] of columnsOf[kind])
+        row[column] = String(/** @type {Record<string, unknown>} */ (record)[field] ?? "");
+      rows.push(csvColumns.map((column) => row[column]));
+    }
+  }
+  return Papa.unparse({ fields: csvColumns, data: rows }, { newline: "\r\n", quotes: false }) + "\r\n";
+}
+
+// What a field must hold, by field name, with the reason a line is refused.
+/** @type {Record<string, [(text: string) => boolean, string]>} */
+const fieldRules = {
+  id: [(text) => text !== "", "no id"],
+  name: [(text) => text.trim() !== "", "no name"],
+  ratio: [isPlainNumber, "the ratio is not a number"],
+  diameter: [isPlainNumber, "the diameter is not a number"],
+  fillGap: [(text) => text === "" || isPlainNumber(text), "the fill gap is not a number"],
+  core: [(text) => text === "" || isPlainNumber(text), "the core is not a number"],
+  capacity: [(text) => text === "" || isPlainNumber(text), "the capacity is not a number"],
+  time: [isIsoTime, "the time is not an ISO 8601 time"],
+  turns: [isPlainNumber, "the turns are not a number"],
+  length: [isPlainNumber, "the length is not a number"],
+  estimate: [(text) => text === "" || isPlainNumber(text), "the estimate is not a number"],
+  design: [isPlainNumber, "the design's figure is not a number"],
+  unit: [(text) => /** @type {readonly string[]} */ (lengthUnits).includes(text), "the unit is not m, yd, ft or wraps"],
+  stickSpacing: [(text) => text === "" || isPlainNumber(text), "the stick spacing is not a number"],
+};
+
+/**
+ * @typedef {object} RefusedLine
+ * @property {number} line  the file's line where the row starts, the header being line 1
+ * @property {string} reason
+ */
+/**
+ * @typedef {object} ParsedKitFile
+ * @property {KitData} data  the rows that could be read
+ * @property {Map<object, number>} lineOf  each record's line
+ * @property {RefusedLine[]} refused
+ */
+
+/**
+ * Reads a file written by kitDataToCsv. A row that cannot be read is refused
+ * with its line; none is left out without a word.
+ * @param {string} text
+ * @returns {ParsedKitFile}
+ */
+export function parseKitCsv(text) {
+  const data = emptyKitData();
+  /** @type {Map<object, number>} */
+  const lineOf = new Map();
+  /** @type {RefusedLine[]} */
+  const refused = [];
+  const source = text.startsWith("\ufeff") ? text.slice(1) : text;
+  const lineAt = lineCounter(source);
+  let rowStart = 0;
+  /** @type {string[] | null} */
+  let header = null;
+  Papa.parse(source, {
+    delimiter: ",",
+    skipEmptyLines: false,
+    step(results) {
+      const row = /** @type {string[]} */ (results.data);
+      const line = lineAt(rowStart);
+      rowStart = results.meta.cursor;
+      // The parser's cursor stops before the row's line break.
+      while (source[rowStart] === "\r" || source[rowStart] === "\n")
+        rowStart += source[rowStart] === "\r" && source[rowStart + 1] === "\n" ? 2 : 1;
+      if (header === null) {
+        header = row;
+        return;
+      }
+      if (row.length === 1 && row[0] === "")
+        return;
+      const problem = results.errors.length > 0 ? results.errors[0].message : readRow(header, row, data, lineOf, line);
+      if (problem)
+        refused.push({ line, reason: problem });
+    },
+  });
+  if (header === null || csvColumns.some((column) => !/** @type {string[]} */ (header).includes(column)))
+    return { data: emptyKitData(), lineOf: new Map(), refused: [{ line: 1, reason: "not a Brixo kit file: the header row differs" }] };
+  return { data, lineOf, refused };
+}
+
+/**
+ * @param {string[]} header
+ * @param {string[]} row
+ * @param {KitData} data
+ * @param {Map<object, number>} lineOf
+ * @param {number} line
+ * @returns {string | null}  why the row is refused, or null once it is read
+ */
+function readRow(header, row, data, lineOf, line) {
+  if (row.length !== header.length)
+    return `${row.length} fields where the header has ${header.length}`;
+  /** @type {Record<string, string>} */
+  const cells = Object.fromEntries(header.map((column, index) => [column, row[index]]));
+  const kind = /** @type {RecordKind | undefined} */ (
+    Object.keys(rowKinds).find((candidate) => rowKinds[/** @type {RecordKind} */ (candidate)] === cells.record));
+  if (!kind)
+    return `unknown record kind ${JSON.stringify(cells.record)}`;
+  /** @type {Record<string, string>} */
+  const record = {};
+  for (const [column, field] of columnsOf[kind]) {
+    const cell = cells[column] ?? "";
+    const rule = fieldRules[field];
+    if (rule && !rule[0](cell))
+      return rule[1];
+    record[field] = cell;
+  }
+  if (record.unit === "wraps" && !isPlainNumber(record.stickSpacing))
+    return "a length in wraps needs its stick spacing";
+  /** @type {object[]} */ (data[kind]).push(record);
+  lineOf.set(record, line);
+  return null;
+}
+
+/**
+ * The 1-based line of each character offset, for offsets in rising order.
+ * @param {string} text
+ */
+function lineCounter(text) {
+  let offset = 0;
+  let line = 1;
+  return (/** @type {number} */ at) => {
+    for (; offset < at; ++offset) {
+      if (text[offset] === "\n")
+        ++line;
+    }
+    return line;
+  };
+}

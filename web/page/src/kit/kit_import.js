@@ -1,0 +1,55 @@
+// An import of a kit file: what it would add, what the device already has,
+// and the lines it refuses. A file with a refused line adds nothing, so that
+// fixing the file and importing it again gives the whole file once.
+import { parseKitCsv } from "./kit_csv.js";
+import { emptyKitData, recordKinds } from "./kit_records.js";
+
+/** @typedef {import("./kit_records.js").KitData} KitData */
+/** @typedef {import("./kit_csv.js").RefusedLine} RefusedLine */
+
+/**
+ * @typedef {object} ImportPlan
+ * @property {KitData} toAdd
+ * @property {number} alreadyHad  rows the device holds already, the same in every field
+ * @property {RefusedLine[]} refused
+ */
+
+/** @param {object} record */
+const sameFields = (record) => JSON.stringify(Object.entries(record).sort(([a], [b]) => a.localeCompare(b)));
+
+/**
+ * @param {string} text  the file
+ * @param {KitData} stored  what the device holds
+ * @returns {ImportPlan}
+ */
+export function planImport(text, stored) {
+  const { data, lineOf, refused } = parseKitCsv(text);
+  const toAdd = emptyKitData();
+  let alreadyHad = 0;
+  const reelIds = new Set([...stored.reels, ...data.reels].map((reel) => reel.id));
+  const seen = new Set();
+  for (const kind of recordKinds) {
+    const storedById = new Map(stored[kind].map((record) => [record.id, record]));
+    for (const record of data[kind]) {
+      const line = lineOf.get(record) ?? 0;
+      const had = storedById.get(record.id);
+      const reel = "reel" in record ? record.reel : "";
+      if (seen.has(`${kind} ${record.id}`))
+        refused.push({ line, reason: "the same id again in this file" });
+      else if (had && sameFields(had) !== sameFields(record))
+        refused.push({ line, reason: "the device holds another record with this id" });
+      else if (reel !== "" && !reelIds.has(reel))
+        refused.push({ line, reason: "its reel is neither in the file nor on the device" });
+      else if (had)
+        ++alreadyHad;
+      else
+        /** @type {object[]} */ (toAdd[kind]).push(record);
+      seen.add(`${kind} ${record.id}`);
+    }
+  }
+  refused.sort((a, b) => a.line - b.line);
+  return refused.length > 0 ? { toAdd: emptyKitData(), alreadyHad, refused } : { toAdd, alreadyHad, refused };
+}
+
+/** @param {KitData} data */
+export const recordCount = (data) => recordKinds.reduce((sum, kind) => sum + data[kind].length, 0);

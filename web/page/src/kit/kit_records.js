@@ -1,0 +1,71 @@
+// The angler's kit's records as the device keeps them and the CSV file
+// carries them. Numbers are kept as text with "." decimals and no grouping,
+// exactly as typed once checked, so that nothing is rounded on the way
+// through storage or a file; the page shows them in its own locale.
+
+/** @typedef {"m" | "yd" | "ft" | "wraps"} LengthUnit */
+export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
+
+/**
+ * @typedef {object} Reel
+ * @property {string} id
+ * @property {string} name
+ * @property {string} ratio
+ * @property {string} diameter  spool diameter, cm
+ * @property {string} fillGap  line level below the rim, mm; "" when not given
+ * @property {string} core  core diameter, cm; "" when not given
+ * @property {string} capacity  metres of this line that fill the spool; "" when not given
+ */
+/**
+ * A cast of known length that calibrates its reel.
+ * @typedef {object} Calibration
+ * @property {string} id
+ * @property {string} reel  the reel's id
+ * @property {string} time  ISO 8601
+ * @property {string} turns
+ * @property {string} length
+ * @property {LengthUnit} unit
+ * @property {string} stickSpacing  metres per wrap, for unit "wraps"; "" otherwise
+ */
+/**
+ * @typedef {object} Spot
+ * @property {string} id
+ * @property {string} name
+ * @property {string} length  the target distance
+ * @property {LengthUnit} unit
+ * @property {string} stickSpacing
+ * @property {string} reel  the reel's id, or ""
+ * @property {string} notes
+ */
+/**
+ * A Result kept in the log.
+ * @typedef {object} Cast
+ * @property {string} id
+ * @property {string} time  ISO 8601
+ * @property {string} reel  the reel's id, or ""
+ * @property {string} turns
+ * @property {string} design  the design's figure, metres
+ * @property {string} estimate  the line-level estimate, in unit; "" when there was none
+ * @property {LengthUnit} unit
+ */
+
+/**
+ * @typedef {{ reels: Reel[], calibrations: Calibration[], spots: Spot[], casts: Cast[] }} KitData
+ * @typedef {keyof KitData} RecordKind
+ */
+/** @type {RecordKind[]} */
+export const recordKinds = ["reels", "calibrations", "spots", "casts"];
+
+/** @returns {KitData} */
+export const emptyKitData = () => ({ reels: [], calibrations: [], spots: [], casts: [] });
+
+/** A number as the kit keeps it: digits, and "." decimals. */
+export const plainNumber = /^\d+(\.\d+)?$/;
+
+/** @param {string} text */
+export const isPlainNumber = (text) => plainNumber.test(text);
+
+/** @param {string} text */
+export function isIsoTime(text) {
+  return /^\d{4}-\d\d-\d\dT\d\d:\d\d(:\d\d(\.\d+)?)?(Z|[+-]\d\d:\d\d)$/.test(text) && !Number.isNaN(Date.parse(text));
+}

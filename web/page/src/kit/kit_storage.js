@@ -1,0 +1,86 @@
+// The kit's data on the device, in IndexedDB through idb. The database
+// carries a schema version; opening an older one runs each migration step
+// from its version up. Every write that fails is handed to the page's report
+// and rejects, never swallowed.
+import { openDB } from "idb";
+import { emptyKitData, recordKinds } from "./kit_records.js";
+
+/** @typedef {import("./kit_records.js").KitData} KitData */
+/** @typedef {import("./kit_records.js").RecordKind} RecordKind */
+/** @typedef {import("idb").IDBPDatabase} Database */
+
+export const databaseName = "brixo-kit";
+
+// Step n brings a database at version n to version n + 1.
+/** @type {((database: Database) => void)[]} */
+const migrations = [
+  (database) => {
+    for (const kind of recordKinds)
+      database.createObjectStore(kind, { keyPath: "id" });
+  },
+];
+export const schemaVersion = migrations.length;
+
+/**
+ * @typedef {object} KitStore
+ * @property {() => Promise<KitData>} readAll
+ * @property {(kind: RecordKind, record: object) => Promise<void>} put
+ * @property {(kind: RecordKind, id: string) => Promise<void>} remove
+ * @property {(kind: RecordKind, ids: string[]) => Promise<void>} removeAll  one transaction: all or none
+ * @property {(records: KitData) => Promise<void>} addAll  one transaction: all or none
+ * @property {() => void} close
+ */
+
+/**
+ * @param {(error: unknown) => void} reportWriteFailure  tells the angler that a write failed
+ * @param {string} [name]
+ * @returns {Promise<KitStore>}
+ */
+export async function openKitStore(reportWriteFailure, name = databaseName) {
+  const database = await openDB(name, schemaVersion, {
+    upgrade(opened, oldVersion) {
+      for (let version = oldVersion; version < schemaVersion; ++version)
+        migrations[version](/** @type {Database} */ (/** @type {unknown} */ (opened)));
+    },
+  });
+  /**
+   * @param {RecordKind[]} kinds
+   * @param {(transaction: import("idb").IDBPTransaction<unknown, RecordKind[], "readwrite">) => Promise<unknown>[]} writes
+   */
+  async function write(kinds, writes) {
+    try {
+      const transaction = database.transaction(kinds, "readwrite");
+      await Promise.all([...writes(transaction), transaction.done]);
+    } catch (error) {
+      reportWriteFailure(error);
+      throw error;
+    }
+  }
+  return {
+    async readAll() {
+      const data = emptyKitData();
+      const transaction = database.transaction(recordKinds, "readonly");
+      for (const kind of recordKinds)
+        data[kind] = await transaction.objectStore(kind).getAll();
+      await transaction.done;
+      return data;
+    },
+    put: (kind, record) => write([kind], (transaction) => [transaction.objectStore(kind).put(record)]),
+    remove: (kind, id) => write([kind], (transaction) => [transaction.objectStore(kind).delete(id)]),
+    removeAll: (kind, ids) => write([kind], (transaction) => ids.map((id) => transaction.objectStore(kind).delete(id))),
+    addAll: (records) => write(recordKinds, (transaction) => recordKinds.flatMap(
+      (kind) => records[kind].map((record) => transaction.objectStore(kind).add(record)))),
+    close: () => database.close(),
+  };
+}
+
+/**
+ * Asks the browser to keep the kit's data when it runs short of space.
+ * @param {StorageManager | undefined} storage
+ * @returns {Promise<boolean>}  whether the data is kept for sure
+ */
+export async function askForPersistentStorage(storage) {
+  if (!storage?.persist)
+    return false;
+  return (await storage.persisted()) || storage.persist();
+}

@@ -1,0 +1,32 @@
+// The kit's texts in the page's seven languages, from lang/kit_texts.json,
+// indexed as the language commands are.
+import texts from "../../../../lang/kit_texts.json";
+
+/** @typedef {Exclude<keyof typeof texts, "_order" | "problems" | "unitNames">} TextKey */
+
+/**
+ * A text with its {placeholders} filled.
+ * @param {number} language
+ * @param {TextKey} key
+ * @param {Record<string, string | number>} [values]
+ */
+export function kitText(language, key, values = {}) {
+  return texts[key][language].replace(/\{(\w+)\}/g, (_, name) => String(values[name] ?? `{${name}}`));
+}
+
+/**
+ * The core's problem in the page's language, or the core's own message.
+ * @param {number} language
+ * @param {string} problem
+ * @param {string} coreText
+ */
+export function problemText(language, problem, coreText) {
+  const translated = /** @type {Record<string, string[]>} */ (texts.problems)[problem];
+  return translated ? translated[language] : coreText;
+}
+
+/**
+ * @param {number} language
+ * @param {import("./kit_records.js").LengthUnit} unit
+ */
+export const unitName = (language, unit) => texts.unitNames[language][["m", "yd", "ft", "wraps"].indexOf(unit)];

@@ -1,0 +1,80 @@
+// The kit's command in the page's menu, and the kit's code, loaded when the
+// kit is first opened: a script of its own, since a page opened from a local
+// folder may not import modules.
+import { kitCommand } from "../../../lang/kit_texts.json";
+import { reportError, showModal } from "./dialogs.js";
+import { afterCommand } from "./menu_bar.js";
+import { announce, element } from "./page_elements.js";
+import { calculatorFields } from "./calculator.js";
+import { currentNumberFormat } from "./number_formatting.js";
+import { storedLanguage } from "./language_choice.js";
+
+/** @typedef {Awaited<ReturnType<typeof import("./kit/kit_view.js").createKit>>} Kit */
+
+let language = storedLanguage() ?? 0;
+/** @type {Promise<Kit> | null} */
+let kit = null;
+/** @type {BrixoModule | null} */
+let brixo = null;
+
+const kitCommandButton = () => document.getElementById("KitCommand");
+
+/** The kit's command, last on the menu bar. */
+export function addKitCommand() {
+  const command = document.createElement("button");
+  Object.assign(command, { type: "button", id: "KitCommand", className: "menuitem kit-command" });
+  command.setAttribute("role", "menuitem");
+  command.textContent = kitCommand[language];
+  element("menuBar").append(command);
+  command.addEventListener("click", () => {
+    openKit(command).catch((error) => {
+      console.warn("Brixo's kit did not start:", error);
+      reportError(String(error instanceof Error ? error.message : error));
+    });
+  });
+}
+
+/** @returns {Promise<void>} */
+function loadKitScript() {
+  return new Promise((loaded, failed) => {
+    const script = document.createElement("script");
+    script.src = "kit.js";
+    script.addEventListener("load", () => loaded());
+    script.addEventListener("error", () => failed(new Error("kit.js did not load")));
+    document.head.append(script);
+  });
+}
+
+/** @param {HTMLElement} command */
+async function openKit(command) {
+  if (!brixo)
+    return;
+  const started = brixo;
+  kit ??= loadKitScript().then(() => /** @type {{ brixoKit: typeof import("./kit.js") }} */ (
+    /** @type {unknown} */ (window)).brixoKit.createKit({
+    brixo: started, language: () => language, numberFormat: currentNumberFormat, showModal, reportError, announce,
+    fields: calculatorFields(),
+  }));
+  kit.catch(() => { kit = null; });
+  afterCommand(command);
+  (await kit).open();
+}
+
+/** @param {BrixoModule} started */
+export function kitStarted(started) {
+  brixo = started;
+}
+
+/** The design's result changed: the estimate under it follows. */
+export function kitResult() {
+  kit?.then((opened) => opened.showEstimate(), () => {});
+}
+
+/** @param {number} chosen */
+export function kitLanguage(chosen) {
+  language = chosen;
+  const command = kitCommandButton();
+  if (command)
+    command.textContent = kitCommand[language];
+  kit?.then((opened) => opened.showTexts(), () => {});
+}

@@ -1,0 +1,154 @@
+// The kit's CSV file, its import plan and its storage, under node with an
+// IndexedDB in memory.
+import "fake-indexeddb/auto";
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import { csvColumns, kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
+import { planImport, recordCount } from "../src/kit/kit_import.js";
+import { emptyKitData } from "../src/kit/kit_records.js";
+import { askForPersistentStorage, openKitStore, schemaVersion } from "../src/kit/kit_storage.js";
+
+// Names with what RFC 4180 must quote: commas, quotes, line breaks; and UTF-8.
+const sample = () => ({
+  reels: [
+    { id: "r1", name: "Feeder \"big\", 55 mm", ratio: "5.2", diameter: "5.5", fillGap: "", core: "", capacity: "" },
+    { id: "r2", name: "Surf\r\nspare", ratio: "4.1", diameter: "6", fillGap: "1", core: "4.3", capacity: "200" },
+  ],
+  calibrations: [
+    { id: "c1", reel: "r1", time: "2026-05-01T07:30:00.000Z", turns: "12", length: "60", unit: "m", stickSpacing: "" },
+    { id: "c2", reel: "r1", time: "2026-05-01T07:45:00+02:00", turns: "20.5", length: "16", unit: "wraps",
+      stickSpacing: "3.6576" },
+  ],
+  spots: [{ id: "s1", name: "Muelle, ñ", length: "64", unit: "yd", stickSpacing: "", reel: "r1",
+            notes: "gravel bar\nleft of the pole" }],
+  casts: [{ id: "k1", time: "2026-05-01T08:00:00.000Z", reel: "r1", turns: "14", design: "129.4622",
+            estimate: "61.3", unit: "m" }],
+});
+
+test("the file reads back into the same records, whatever their names hold", () => {
+  const text = kitDataToCsv(sample());
+  assert.equal(text.split("\r\n")[0], csvColumns.join(","));
+  assert.match(text, /"Feeder ""big"", 55 mm"/);
+  const { data, refused } = parseKitCsv(text);
+  assert.deepEqual(refused, []);
+  assert.deepEqual(data, sample());
+  // A byte order mark, as some spreadsheets write, changes nothing.
+  assert.deepEqual(parseKitCsv(`\ufeff${text}`).data, sample());
+});
+
+test("a damaged row is refused with its line and its reason, the others read", () => {
+  const good = kitDataToCsv(sample()).trimEnd().split("\r\n");
+  // Lines 1..8: the header, two reels (the second spans two lines), two calibrations, a spot over two lines, a cast.
+  const cases = [
+    ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,", /fields where the header has/],
+    ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,", /unknown record kind "boat"/],
+    ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,", /ratio is not a number/],
+    ["a time without its zone", "cast,k9,,r1,2026-05-01T08:00:00,14,,,,,,61,m,,129,", /ISO 8601/],
+    ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,", /unit is not/],
+    ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,", /stick spacing/],
+    ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,", /no name/],
+  ];
+  for (const [name, row, reason] of cases) {
+    const text = [...good, row, good[good.length - 1].replace("k1", "k2")].join("\r\n");
+    const { data, refused } = parseKitCsv(text);
+    assert.equal(refused.length, 1, name);
+    assert.equal(refused[0].line, 10, name);
+    assert.match(refused[0].reason, reason, name);
+    assert.equal(data.casts.length, 2, `${name}: the row after it is read`);
+  }
+  assert.deepEqual(parseKitCsv("name,turns\r\nx,1\r\n").refused, [{ line: 1, reason: "not a Brixo kit file: the header row differs" }]);
+});
+
+test("an import adds what is new, counts what the device has, and adds nothing from a file with a refused line", () => {
+  const file = kitDataToCsv(sample());
+  const all = recordCount(sample());
+  const onlyFirstReel = { ...emptyKitData(), reels: [sample().reels[0]] };
+  const changedReel = { ...emptyKitData(), reels: [{ ...sample().reels[0], ratio: "6.2" }] };
+  const orphan = { ...emptyKitData(), casts: [{ ...sample().casts[0], reel: "gone" }] };
+  const twice = kitDataToCsv({ ...sample(), spots: [...sample().spots, ...sample().spots] });
+  // [name, file, stored, added, already had, refused lines]
+  const cases = [
+    ["into an empty device", file, emptyKitData(), all, 0, []],
+    ["the same file again", file, sample(), 0, all, []],
+    ["beside one reel it has", file, onlyFirstReel, all - 1, 1, []],
+    ["over a reel changed since", file, changedReel, 0, 0, [2]],
+    ["a cast whose reel is nowhere", kitDataToCsv(orphan), emptyKitData(), 0, 0, [2]],
+    ["the same row twice in the file", twice, emptyKitData(), 0, 0, [9]],
+  ];
+  for (const [name, text, stored, added, alreadyHad, refusedLines] of cases) {
+    const plan = planImport(text, stored);
+    assert.deepEqual([recordCount(plan.toAdd), plan.alreadyHad, plan.refused.map((refused) => refused.line)],
+                     [added, alreadyHad, refusedLines], name);
+  }
+});
+
+let databases = 0;
+const freshStore = (report) => openKitStore(report, `test-${++databases}`);
+
+test("the store keeps what it is given, and a batch is all or nothing", async () => {
+  const failures = [];
+  const store = await freshStore((error) => failures.push(error));
+  await store.addAll(sample());
+  assert.deepEqual(await store.readAll(), sortedById(sample()));
+  const more = { ...emptyKitData(), spots: [{ ...sample().spots[0], id: "s2" }], reels: [sample().reels[0]] };
+  await assert.rejects(store.addAll(more));
+  assert.equal(failures.length, 1, "the failed write reached the report");
+  assert.deepEqual(await store.readAll(), sortedById(sample()), "the batch's new spot was not kept");
+  await store.removeAll("casts", ["k1"]);
+  await store.remove("reels", "r2");
+  assert.deepEqual((await store.readAll()).casts, []);
+  assert.deepEqual((await store.readAll()).reels.map((reel) => reel.id), ["r1"]);
+  await assert.rejects(store.put("reels", { name: "no id" }));
+  assert.equal(failures.length, 2);
+  store.close();
+});
+
+test("the store opens at its schema version and keeps its data across openings", async () => {
+  const name = `test-${++databases}`;
+  const first = await openKitStore(() => {}, name);
+  await first.put("reels", sample().reels[0]);
+  first.close();
+  const again = await openKitStore(() => {}, name);
+  assert.deepEqual((await again.readAll()).reels, [sample().reels[0]]);
+  again.close();
+  const versions = await indexedDB.databases();
+  assert.equal(versions.find((database) => database.name === name).version, schemaVersion);
+});
+
+test("persistent storage is asked for once and taken as the browser answers", async () => {
+  // [name, persisted already, the browser's answer, expected, asked]
+  const cases = [
+    ["already persisted", true, false, true, 0],
+    ["granted", false, true, true, 1],
+    ["refused", false, false, false, 1],
+  ];
+  for (const [name, persisted, answer, expected, asks] of cases) {
+    let asked = 0;
+    const storage = { persisted: async () => persisted, persist: async () => { ++asked; return answer; } };
+    assert.equal(await askForPersistentStorage(storage), expected, name);
+    assert.equal(asked, asks, name);
+  }
+  assert.equal(await askForPersistentStorage(undefined), false);
+});
+
+function sortedById(data) {
+  return Object.fromEntries(Object.entries(data).map(
+    ([kind, records]) => [kind, [...records].sort((a, b) => a.id.localeCompare(b.id))]));
+}
+
+test("every kit text is there in the seven languages, with the same placeholders", async () => {
+  const { default: texts } = await import("../../../lang/kit_texts.json", { with: { type: "json" } });
+  const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((match) => match[1]).sort().join();
+  const entries = Object.entries(texts).filter(([key]) => key !== "_order" && key !== "problems")
+    .concat(Object.entries(texts.problems));
+  assert.ok(entries.length > 40);
+  for (const [key, translations] of entries) {
+    assert.equal(translations.length, texts._order.length, key);
+    for (const translation of translations) {
+      const shown = Array.isArray(translation) ? translation : [translation];
+      assert.ok(shown.every((text) => text.trim() !== ""), `${key}: an empty text`);
+      if (!Array.isArray(translation))
+        assert.equal(placeholders(translation), placeholders(translations[1]), `${key}: ${translation}`);
+    }
+  }
+});
