@@ -17,6 +17,7 @@
 #include "brixo/config.h"
 #include "resources/embedded.h"
 #include "ui/accessible_interfaces.h"
+#include "ui/caret_rest.h"
 #include "ui/handler_failures.h"
 #include "ui/main_window.h"
 #include "ui/utf8_text.h"
@@ -61,6 +62,7 @@ int Brixo(int argc, char** argv)
     oneScale.reset();
     noDisplayExit.reset();
     SetUpApplication(application);
+    const CaretRest caretRest;
 
     Windows windows;
     if (!windows.Create(DesktopLauncher()))
