@@ -56,6 +56,7 @@ int Brixo(int argc, char** argv)
         ReportNoGraphicalDisplay(program);
         return 1;
     }
+    PreferX11WhereThereIsX();
     std::optional<NoDisplayExit> noDisplayExit(std::in_place, program);
     std::optional<DesktopScaling> oneScale(std::in_place);
     QApplication application(qtArgc, argv);
