@@ -2,17 +2,31 @@
 # The built brixo in a Wayland session: weston's headless back end, with
 # XWayland and without. Where XWayland names a DISPLAY the program opens X11
 # windows there, unless the user chose a platform; without X it runs natively
-# on Wayland, and SIGTERM ends it. The session is told as desktops tell it
-# (XDG_SESSION_TYPE=wayland), which by itself makes Qt choose Wayland.
+# on Wayland, and SIGTERM ends it, with the help window open too (opened
+# through AT-SPI: the headless compositor has no keyboard). The session is
+# told as desktops tell it (XDG_SESSION_TYPE=wayland), which by itself makes Qt
+# choose Wayland.
 # Usage: wayland_session.sh BRIXO
 set -euo pipefail
 brixo=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 source "$here/harness.sh"
-require_tools weston Xwayland xdotool
+require_tools weston Xwayland xdotool dbus-run-session dbus-send
 [ -n "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
   { echo "SKIP: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
+# A private session bus, and a private runtime folder for the accessibility
+# bus's socket, so that runs side by side never share either.
+if [ -z "${BRIXO_E2E_SESSION:-}" ]; then
+  runtime=$(mktemp -d)
+  code=0
+  BRIXO_E2E_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || code=$?
+  rm -rf "$runtime"
+  exit "$code"
+fi
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+  fail "no accessibility bus"
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -44,7 +58,8 @@ stop_weston() {
 # opener, Wayland's protocol log on standard error, and the variables given.
 run_brixo() {
   env -u QT_QPA_PLATFORM -u DISPLAY -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u BROWSER PATH="$work:$PATH" LC_ALL=C \
-    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client "$@" "$brixo" 2>"$work/brixo.log" &
+    XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY="$socket" WAYLAND_DEBUG=client QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$@" \
+    "$brixo" 2>"$work/brixo.log" &
   brixo_pid=$!
   pids+=("$brixo_pid")
 }
@@ -81,6 +96,9 @@ while IFS='|' read -r -u 3 name xwayland variables expected; do
       if [ -n "$x_display" ]; then
         [ -z "$(DISPLAY=$x_display xdotool search --name '^BRIXO' 2>/dev/null)" ] || fail "$name: an X11 window"
       fi
+      # A hang, not a slow machine, passes the time limit.
+      shown=$(timeout 30 /usr/bin/python3 "$here/accessible_action.py" brixo "menu item" "Sobre Brixo" dialog) ||
+        fail "$name: the help window did not open: $shown"
       ;;
   esac
   end_by_sigterm "$name"
