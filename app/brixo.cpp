@@ -17,6 +17,7 @@
 #include "brixo/config.h"
 #include "resources/embedded.h"
 #include "ui/accessible_interfaces.h"
+#include "ui/caret_rest.h"
 #include "ui/handler_failures.h"
 #include "ui/main_window.h"
 #include "ui/utf8_text.h"
@@ -55,12 +56,14 @@ int Brixo(int argc, char** argv)
         ReportNoGraphicalDisplay(program);
         return 1;
     }
+    PreferX11WhereThereIsX();
     std::optional<NoDisplayExit> noDisplayExit(std::in_place, program);
     std::optional<DesktopScaling> oneScale(std::in_place);
     QApplication application(qtArgc, argv);
     oneScale.reset();
     noDisplayExit.reset();
     SetUpApplication(application);
+    const CaretRest caretRest;
 
     Windows windows;
     if (!windows.Create(DesktopLauncher()))

@@ -10,10 +10,14 @@ namespace brixo {
 
 namespace {
 
+bool Set(const char* value)
+{
+    return value && *value;
+}
+
 bool Named(const char* variable)
 {
-    const char* value = std::getenv(variable);
-    return value && *value;
+    return Set(std::getenv(variable));
 }
 
 const char* programName = "brixo";
@@ -36,6 +40,19 @@ void ExitOnPlatformFailure(QtMsgType type, const QMessageLogContext& context, co
 bool GraphicalDisplayNamed()
 {
     return Named("QT_QPA_PLATFORM") || Named("DISPLAY") || Named("WAYLAND_DISPLAY");
+}
+
+const char* PreferredPlatform(const DisplayVariables& variables)
+{
+    if (Set(variables.platform) || !Set(variables.display))
+        return nullptr;
+    return "xcb";
+}
+
+void PreferX11WhereThereIsX()
+{
+    if (const char* platform = PreferredPlatform({std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY")}))
+        setenv("QT_QPA_PLATFORM", platform, 1);
 }
 
 void ReportNoGraphicalDisplay(const char* program)

@@ -8,6 +8,21 @@ namespace brixo {
 // False when nothing names a display: no QT_QPA_PLATFORM, DISPLAY or WAYLAND_DISPLAY.
 bool GraphicalDisplayNamed();
 
+// The variables that choose Qt's platform, as the process has them (null when unset).
+struct DisplayVariables {
+    const char* platform;  // QT_QPA_PLATFORM
+    const char* display;   // DISPLAY
+};
+
+// The windows need what only X11 gives: placement centred by the frame, and no
+// maximise. A Wayland session runs X11 programs through XWayland, which names
+// DISPLAY: there the program asks Qt for X11 ("xcb"). Null leaves Qt's own
+// choice: the user chose a platform, or there is no X (native Wayland).
+const char* PreferredPlatform(const DisplayVariables& variables);
+
+// Sets QT_QPA_PLATFORM to the preferred platform, if there is one, before Qt starts.
+void PreferX11WhereThereIsX();
+
 // Writes "<program>: no graphical display is available" and the hint on standard error.
 void ReportNoGraphicalDisplay(const char* program);
 

@@ -30,6 +30,8 @@ test_packages=(
   xvfb xdotool x11-apps x11-utils netpbm
   # end-to-end tests: a window manager, and the accessibility bus read through AT-SPI
   openbox dbus-daemon dbus-bin at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # end-to-end test: a Wayland session, with XWayland and without
+  weston xwayland qt6-wayland
   # packaging and desktop integration checks
   dpkg-dev file desktop-file-utils appstream man-db python3
   # Debian's package checker

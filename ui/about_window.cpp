@@ -5,6 +5,7 @@
 #include "design/main_window_design.h"
 #include "lang/credits.h"
 #include "resources/embedded.h"
+#include "resources/logo_drawing.h"
 #include "ui/controls.h"
 #include "ui/design_geometry.h"
 #include "ui/picture.h"
@@ -31,7 +32,8 @@ GroupBox* NewPanel(QWidget* parent)
 
 Picture* NewLogo(QWidget* parent)
 {
-    auto* image = new Picture(brixo::resources::LogoJpeg(), parent);
+    auto* image = new Picture(brixo::resources::LogoJpeg(), parent,
+                              [](qreal scale) { return brixo::resources::DrawLogo(scale); });
     image->setObjectName(FromUtf8(brixo::design::Row(DialogControl::Logo).designName));
     image->setGeometry(GeometryOf(DialogControl::Logo));
     return image;

@@ -169,6 +169,19 @@ AccessibleText Announced(design::Lent as)
     return as == design::Lent::Name ? AccessibleText::Name : AccessibleText::Description;
 }
 
+// Shown once the command has returned to its caller: a command activated by
+// assistive technology would otherwise not answer while the window is open.
+void ShowModalLater(FixedSizeWindow& window)
+{
+    QMetaObject::invokeMethod(
+        &window,
+        [&window] {
+            if (!window.isVisible())
+                brixo::RunReportingFailures([&window] { window.ShowModal(); });
+        },
+        Qt::QueuedConnection);
+}
+
 template <class Window>
 Window& Connected(const QPointer<Window>& window)
 {
@@ -296,8 +309,10 @@ void MainWindow::ConnectWindows(HelpWindow& help, AboutWindow& about)
     aboutWindow_ = &about;
     captionTargets_[Index(design::Row(design::Window::Help).titleSlot)] = QPointer<FixedSizeWindow>(&help);
     captionTargets_[Index(design::Row(design::Window::About).titleSlot)] = QPointer<FixedSizeWindow>(&about);
-    LendCaption(helpCommand, help.helpText, AccessibleText::Name);
+    LendCaption(helpMenu, help.helpText, AccessibleText::Name);
     LendCaption(aboutCommand, about.creditsText, AccessibleText::Name);
+    LendCaption(helpCommand, &help, AccessibleText::Description);
+    LendCaption(aboutCommand, &about, AccessibleText::Description);
 }
 
 QObject* MainWindow::CaptionTarget(brixo::CaptionSlot slot) const
@@ -375,12 +390,12 @@ void MainWindow::Exit()
 
 void MainWindow::ShowHelp()
 {
-    Connected(helpWindow_).ShowModal();
+    ShowModalLater(Connected(helpWindow_));
 }
 
 void MainWindow::ShowAbout()
 {
-    Connected(aboutWindow_).ShowModal();
+    ShowModalLater(Connected(aboutWindow_));
 }
 
 void MainWindow::OnCreate()

@@ -9,8 +9,10 @@ accessible_fields.py APPLICATION_NAME
 accessible_fields.py APPLICATION_NAME ROLE
     every showing node of the showing windows of that role ("frame", "dialog",
     "alert"), one line per node indented by its depth: its role, its name in
-    quotes, " | " and its description if it has one, and " <- " and the names
-    of the nodes that label it other than its parent."""
+    quotes, " | " and its description if it has one, " <- " and the names of
+    the nodes that label it other than its parent, " -> " and the names of the
+    nodes it labels that a listener cannot reach (hidden or nameless), and
+    "[modal]" and "[focused]" for those states."""
 import sys
 import time
 
@@ -48,6 +50,16 @@ def labels(node):
                 yield target.name
 
 
+def unreachable_labelled(node):
+    for relation in node.getRelationSet():
+        if relation.getRelationType() != pyatspi.RELATION_LABEL_FOR:
+            continue
+        for i in range(relation.getNTargets()):
+            target = relation.getTarget(i)
+            if not target.name or not target.getState().contains(pyatspi.STATE_SHOWING):
+                yield f'"{target.name}"'
+
+
 def tree(node, depth=0):
     line = f'{"  " * depth}{node.getRoleName()} "{node.name}"'
     if node.description:
@@ -55,16 +67,28 @@ def tree(node, depth=0):
     captions = list(labels(node))
     if captions:
         line += " <- " + "; ".join(captions)
+    unreachable = list(unreachable_labelled(node))
+    if unreachable:
+        line += " -> " + "; ".join(unreachable)
+    states = node.getState()
+    for state, marker in ((pyatspi.STATE_MODAL, "modal"), (pyatspi.STATE_FOCUSED, "focused")):
+        if states.contains(state):
+            line += f" [{marker}]"
     print(line)
     for child in showing(node):
         tree(child, depth + 1)
 
 
-app = application(sys.argv[1])
-if len(sys.argv) > 2:
-    for window in showing(app):
-        if window.getRoleName() == sys.argv[2]:
-            tree(window)
-else:
-    for field in text_fields(app):
-        print(f"{field.name} | {field.description}" if field.description else field.name)
+def main():
+    app = application(sys.argv[1])
+    if len(sys.argv) > 2:
+        for window in showing(app):
+            if window.getRoleName() == sys.argv[2]:
+                tree(window)
+    else:
+        for field in text_fields(app):
+            print(f"{field.name} | {field.description}" if field.description else field.name)
+
+
+if __name__ == "__main__":
+    main()

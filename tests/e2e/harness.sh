@@ -35,9 +35,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 # A fixed number of shots at a fixed spacing can fall in step with the blink:
 # with the spacing plus the time a shot takes near half a second, every shot
 # lands in a half where the caret is drawn. A window with no caret gives equal
-# shots; after five seconds of them any one will do.
+# shots; after five seconds of them any one will do. A caret rests, shown,
+# after ten seconds without input: a Shift, which types nothing, wakes it.
 picture_without_caret() {
   local start sum lightest=-1 darkest=-1
+  xdotool key shift
   start=$(date +%s%N)
   while :; do
     xwd -silent -id "$1" | xwdtopnm 2>/dev/null > "$2.shot"

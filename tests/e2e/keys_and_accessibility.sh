@@ -2,8 +2,9 @@
 # The built brixo under a virtual X server with a window manager (openbox) and
 # a private D-Bus session, driven by real key events: selections that outlive
 # menu commands, Alt chords that type nothing, the roles, names and labels of
-# every node of the windows as AT-SPI reads them, a result announced to a
-# screen reader, the empty title of an error report, and an error box
+# every node of the windows as AT-SPI reads them, with their modal and focused
+# states, a result announced to a screen reader, help and about activated
+# through AT-SPI, the empty title of an error report, and an error box
 # destroyed from outside, which blocks nothing. A stand-in xdg-open first in
 # PATH keeps the publisher's address from reaching a browser.
 # Usage: keys_and_accessibility.sh BRIXO CLIPBOARD_TEXT ADDRESS
@@ -112,8 +113,9 @@ Resultado | metros"
 echo "-- the help window by its access keys keeps the turns field's selection; Alt+L types nothing into the help text"
 start_focused "$brixo"
 expect_fields "at start" "$main_fields"
-# A frame; empty labels say nothing; the example's values are labelled by
-# their captions and its button is described as part of it.
+# A frame; empty labels are not shown, and nothing labels them; the example's
+# values are labelled by their captions and its button is described as part of
+# it; the focus is on the turns field alone.
 expect_tree "main window" frame "frame \"$(xdotool getwindowname "$window")\"
   filler \"\"
     panel \"Vueltas\"
@@ -121,8 +123,7 @@ expect_tree "main window" frame "frame \"$(xdotool getwindowname "$window")\"
       label \"Ratio del carrete\"
       label \"Diametro de tambor\"
       label \"metros\"
-      label \"\"
-      text \"Vueltas de manivela\"
+      text \"Vueltas de manivela\" [focused]
       text \"Ratio del carrete\"
       text \"Diametro de tambor\"
       text \"Resultado\" | metros
@@ -131,14 +132,12 @@ expect_tree "main window" frame "frame \"$(xdotool getwindowname "$window")\"
     panel \"Ejemplo\"
       label \"Vueltas de manivela\"
       label \"Ratio del carrete\"
-      label \"\"
       label \"Diametro de tambor\"
       label \"155\" <- Vueltas de manivela
       label \"3,8\" <- Ratio del carrete
       label \"7\" <- Diametro de tambor
       label \"132\" <- Resultado; metros
       label \"metros\"
-      label \"\"
     push button \"Resultado\" | Ejemplo
   menu bar \"\"
     menu item \"Nuevo\"
@@ -147,10 +146,12 @@ expect_tree "main window" frame "frame \"$(xdotool getwindowname "$window")\"
     menu item \"Salir\""
 open_window alt+a s
 expect_fields "help window" "$main_fields
-Sobre Brixo"
-expect_tree "help window" dialog "dialog \"$(xdotool getwindowname "$(active_window)")\"
+Ayuda"
+# Described by the command that opens it, which tells it from the about
+# window of the same title; the focus is on the text, not its viewport too.
+expect_tree "help window" dialog "dialog \"$(xdotool getwindowname "$(active_window)")\" | Sobre Brixo [modal]
   filler \"\"
-    text \"Sobre Brixo\"
+    text \"Ayuda\" [focused]
       filler \"\"
       filler \"\"
         scroll bar \"\""
@@ -172,11 +173,11 @@ Acerca de..."
 logo_description=${credits%%$'\n'*}
 logo_description=${logo_description#"${logo_description%%[! ]*}"}
 [ -n "$logo_description" ] || fail "the credits begin with an empty line"
-expect_tree "about window" dialog "dialog \"$(xdotool getwindowname "$(active_window)")\"
+expect_tree "about window" dialog "dialog \"$(xdotool getwindowname "$(active_window)")\" | Acerca de... [modal]
   filler \"\"
     panel \"Brixo\"
       image \"Brixo\" | $logo_description
-      text \"Acerca de...\"
+      text \"Acerca de...\" [focused]
         filler \"\""
 close_window
 
@@ -210,7 +211,7 @@ expect_fields "English help window" "Laps from crank
 Ratio of spool
 Diameter of the drum
 Result | Meters
-Help Brixo"
+Help"
 close_window
 open_window alt+h a
 expect_fields "English about window" "Laps from crank
@@ -248,6 +249,24 @@ expect_field "the result field, one Shift+Tab from the focused button" "5.652"
 keys alt+e
 finish
 
+echo "-- help and about activated through AT-SPI: the call returns, then the window shows, described by its command"
+start_focused "$brixo"
+while read -r command; do
+  # A hang, not a slow machine, passes the time limit: the call would return only once the window closed.
+  shown=$(timeout 30 /usr/bin/python3 "$here/accessible_action.py" brixo "menu item" "$command" dialog) ||
+    fail "$command through AT-SPI: '$shown'"
+  [[ "$shown" == "returned"$'\n''showing "BRIXO '*'" | '"$command" ]] || fail "$command through AT-SPI: $shown"
+  for _ in $(seq 50); do [ "$(active_window)" != "$window" ] && break; sleep 0.1; done
+  close_window
+done <<'COMMANDS'
+Sobre Brixo
+Acerca de...
+COMMANDS
+xdotool type --delay 30 "7"
+expect_field "the turns field after both windows" "7"
+keys alt+s
+finish
+
 echo "-- a program named .hidden reports an error under an empty title"
 cp "$brixo" "$work/.hidden"
 app=.hidden
@@ -264,7 +283,7 @@ expect_tree "error box" alert 'alert "Invalid variant type conversion."
   image "Error"
   label "Invalid variant type conversion."
   panel ""
-    push button "OK"'
+    push button "OK" [focused]'
 keys Return
 
 echo "-- an error box destroyed from outside: the main window takes input again and Alt+F4 ends the program"

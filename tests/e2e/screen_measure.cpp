@@ -5,9 +5,9 @@
 //     the height of the first letter (the ink up to the first blank column);
 //   screen_measure logo PICTURE SCALE LEFT TOP
 //     prints "LEFT TOP WIDTH HEIGHT" of the place within two pixels of LEFT,
-//     TOP where the decoded logo appears at its natural size times SCALE:
-//     pixel for pixel at scale 1, at any other scale as its smooth scaling (a
-//     mean difference of at most one level per colour), or fails.
+//     TOP where the logo appears at its natural size times SCALE: the decoded
+//     picture pixel for pixel at scale 1, at any other scale the logo drawn at
+//     that scale (a mean difference of at most one level per colour), or fails.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +17,7 @@
 #include <QImage>
 
 #include "resources/embedded.h"
+#include "resources/logo_drawing.h"
 #include "ui/jpeg_decoder.h"
 
 namespace {
@@ -78,11 +79,9 @@ double MeanDifferenceAt(const QImage& picture, const QImage& logo, int left, int
 int Logo(const QImage& picture, double scale, QPoint near)
 {
     constexpr int Reach = 2;
-    QImage logo = brixo::DecodeJpeg(brixo::resources::LogoJpeg()).convertToFormat(QImage::Format_RGB32);
-    if (scale != 1.0) {
-        logo = logo.scaled(qRound(logo.width() * scale), qRound(logo.height() * scale), Qt::IgnoreAspectRatio,
-                           Qt::SmoothTransformation);
-    }
+    const QImage logo =
+        (scale == 1.0 ? brixo::DecodeJpeg(brixo::resources::LogoJpeg()) : brixo::resources::DrawLogo(scale))
+            .convertToFormat(QImage::Format_RGB32);
     for (int top = std::max(0, near.y() - Reach); top <= near.y() + Reach && top + logo.height() <= picture.height();
          ++top) {
         for (int left = std::max(0, near.x() - Reach);

@@ -564,10 +564,14 @@ private slots:
         QCOMPARE(seam->turnsPanel->size(), QSize(425, 137));
     }
 
+    // The help and about windows share a title: each is described by the
+    // command that opens it, and the help text is named as the help.
     void fieldsAreNamedByTheirLabelsAndTextsByTheirCommands()
     {
-        QCOMPARE(windows->help.helpText->accessibleName(), QStringLiteral("Sobre Brixo"));
+        QCOMPARE(windows->help.helpText->accessibleName(), QStringLiteral("Ayuda"));
         QCOMPARE(windows->about.creditsText->accessibleName(), QStringLiteral("Acerca de..."));
+        QCOMPARE(windows->help.accessibleDescription(), QStringLiteral("Sobre Brixo"));
+        QCOMPARE(windows->about.accessibleDescription(), QStringLiteral("Acerca de..."));
         QCOMPARE(seam->turnsField->accessibleName(), QStringLiteral("Vueltas de manivela"));
         QCOMPARE(seam->ratioField->accessibleName(), QStringLiteral("Ratio del carrete"));
         QCOMPARE(seam->diameterField->accessibleName(), QStringLiteral("Diametro de tambor"));
