@@ -16,8 +16,8 @@ build_packages=(
   libfast-float-dev
   # the window manager's frame and the X11 title of an error report (xcb)
   libxcb1-dev
-  # run: the design font
-  fonts-wine
+  # run: the design font, and the font the logo is drawn in at other scales than 1
+  fonts-wine fonts-dejavu-core
 )
 
 # Tests, benchmarks, fuzzing and packaging.

@@ -28,7 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Section)" = math ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for package in fonts-wine qt6-qpa-plugins; do
+for package in fonts-dejavu-core fonts-wine qt6-qpa-plugins; do
   grep -qx "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 
