@@ -123,7 +123,7 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are drawn in the design font, the logo at other scales than 1 in
 # DejaVu Sans, and shown through Qt's X11 platform
-# plugin: no library dependency pulls in either (Qt only recommends its plugins).
+# plugin: no library dependency pulls in any of them (Qt only recommends its plugins).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-wine, qt6-qpa-plugins")
 # xdg-open opens the publisher's site in the desktop's browser; without it the
 # program says so and goes on.
