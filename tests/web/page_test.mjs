@@ -1173,8 +1173,8 @@ test("export, wipe the site's storage, import: the same data; again: nothing twi
                    "cast,broken"].join("\r\n");
   const report = await importKit(damaged);
   assert.equal(report[0], "0 añadidos, 5 ya estaban, 2 líneas rechazadas");
-  assert.match(report[2], /^línea 2: the ratio is not a number$/);
-  assert.match(report[3], /^línea 8: /);
+  assert.deepEqual(report.slice(2), ["línea 2: la relación no es un número",
+                                     `línea 8: 2 campos donde la cabecera tiene ${lines[0].split(",").length}`]);
   assert.equal(await exportKit(), exported, "a file with refused lines changed nothing");
   kitAudits.push(...await auditKit("an import with refused lines"));
   await closeKit();
