@@ -1021,13 +1021,37 @@ async function closeErrorReport() {
   await kitPage.keyboard.press("Enter");
   await kitPage.waitForSelector("#ErrorReport:not([open])", { timeout: 5000 });
 }
+// Each state in the ordinary colours, with more contrast and in forced colours:
+// [mode, the media feature emulated, its value].
+const auditedModes = [["", "prefers-contrast", "no-preference"], [", more contrast", "prefers-contrast", "more"],
+                      [", forced colours", "forced-colors", "active"]];
 async function auditKit(state) {
   await kitPage.addScriptTag({ content: axeSource });
-  const violations = await kitPage.evaluate(async () => (await window.axe.run(document)).violations
-    .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
-  return violations.map((violation) => `${state}: ${violation}`);
+  const media = await kitPage.createCDPSession();
+  const audits = [];
+  try {
+    for (const [mode, name, value] of auditedModes) {
+      await media.send("Emulation.setEmulatedMedia", { features: [{ name, value }] });
+      assert.ok(await kitPage.evaluate((query) => matchMedia(query).matches, `(${name}: ${value})`), `${state}${mode}`);
+      const violations = await kitPage.evaluate(async () => (await window.axe.run(document)).violations
+        .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
+      audits.push(...violations.map((violation) => `${state}${mode}: ${violation}`));
+    }
+  } finally {
+    await media.send("Emulation.setEmulatedMedia", { features: [] });
+    await media.detach();
+  }
+  return audits;
 }
 const kitAudits = [];
+// The README's pictures of the kit, when the test is given a folder for them:
+// the phone's screen with the element scrolled into it.
+async function kitPicture(name, id, block) {
+  if (!screenshotDir)
+    return;
+  await kitPage.$eval(`#${id}`, (element, where) => element.scrollIntoView({ block: where }), block);
+  await kitPage.screenshot({ path: join(screenshotDir, name) });
+}
 
 test("the kit's code loads only when the kit is opened", async () => {
   kitPage = await watchedPage("en-US", touch(360, 740));
@@ -1066,6 +1090,7 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   assert.deepEqual(await listed(kitPage, "KitCalibrations"),
                    calibrationCasts.map(([turns, length]) => `${turns} vueltas: ${length} m`));
   kitAudits.push(...await auditKit("kit with a reel and its casts"));
+  await kitPicture("web-kit-360.png", "KitCalibrations", "end");
   await closeKit();
   await result(calibratedTurns);
   const expected = `≈ ${calibratedCase[11]} m ± ${calibratedCase[12]} · calibrado con 2 lances`;
@@ -1083,6 +1108,7 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   await result(calibratedTurns);
   assert.equal(await text(kitPage, "KitEstimate"), expected);
   kitAudits.push(...await auditKit("the estimate under the result"));
+  await kitPicture("web-kit-estimate-360.png", "KitEstimate", "center");
 });
 
 test("a spot gives the turns that bring its distance back, and the wraps", async () => {
@@ -1173,14 +1199,15 @@ test("export, wipe the site's storage, import: the same data; again: nothing twi
                    "cast,broken"].join("\r\n");
   const report = await importKit(damaged);
   assert.equal(report[0], "0 añadidos, 5 ya estaban, 2 líneas rechazadas");
-  assert.match(report[2], /^línea 2: the ratio is not a number$/);
-  assert.match(report[3], /^línea 8: /);
+  assert.deepEqual(report.slice(2), ["línea 2: la relación no es un número",
+                                     `línea 8: 2 campos donde la cabecera tiene ${lines[0].split(",").length}`]);
   assert.equal(await exportKit(), exported, "a file with refused lines changed nothing");
   kitAudits.push(...await auditKit("an import with refused lines"));
+  await kitPicture("web-kit-import-360.png", "KitImportReport", "end");
   await closeKit();
 });
 
-test("axe-core finds nothing in the kit's views and states", () => {
+test("axe-core finds nothing in the kit's views and states, with more contrast and in forced colours", () => {
   assert.deepEqual(kitAudits, []);
 });
 

@@ -40,23 +40,26 @@ test("a damaged row is refused with its line and its reason, the others read", (
   const good = kitDataToCsv(sample()).trimEnd().split("\r\n");
   // Lines 1..8: the header, two reels (the second spans two lines), two calibrations, a spot over two lines, a cast.
   const cases = [
-    ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,", /fields where the header has/],
-    ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,", /unknown record kind "boat"/],
-    ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,", /ratio is not a number/],
-    ["a time without its zone", "cast,k9,,r1,2026-05-01T08:00:00,14,,,,,,61,m,,129,", /ISO 8601/],
-    ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,", /unit is not/],
-    ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,", /stick spacing/],
-    ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,", /no name/],
+    ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,", { reason: "fieldCount", values: { fields: 15, columns: 16 } }],
+    ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,", { reason: "unknownKind", values: { kind: "\"boat\"" } }],
+    ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,", { reason: "ratioNotANumber" }],
+    ["a time without its zone", "cast,k9,,r1,2026-05-01T08:00:00,14,,,,,,61,m,,129,", { reason: "timeNotIso" }],
+    ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,", { reason: "unknownUnit" }],
+    ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,", { reason: "wrapsWithoutSpacing" }],
+    ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,", { reason: "noName" }],
   ];
   for (const [name, row, reason] of cases) {
     const text = [...good, row, good[good.length - 1].replace("k1", "k2")].join("\r\n");
     const { data, refused } = parseKitCsv(text);
     assert.equal(refused.length, 1, name);
     assert.equal(refused[0].line, 10, name);
-    assert.match(refused[0].reason, reason, name);
+    assert.deepEqual(refused[0], { line: 10, ...reason }, name);
     assert.equal(data.casts.length, 2, `${name}: the row after it is read`);
   }
-  assert.deepEqual(parseKitCsv("name,turns\r\nx,1\r\n").refused, [{ line: 1, reason: "not a Brixo kit file: the header row differs" }]);
+  assert.deepEqual(parseKitCsv("name,turns\r\nx,1\r\n").refused, [{ line: 1, reason: "notKitFile" }]);
+  // A quote left open takes the rest of the file into its field: the line where it opens is named.
+  assert.deepEqual(parseKitCsv([...good, "reel,r9,\"x\"y,,,,5.2,5.5,,,,,,,,", good[1]].join("\r\n")).refused,
+                   [{ line: 10, reason: "badQuotes" }]);
 });
 
 test("an import adds what is new, counts what the device has, and adds nothing from a file with a refused line", () => {
@@ -139,8 +142,8 @@ function sortedById(data) {
 test("every kit text is there in the seven languages, with the same placeholders", async () => {
   const { default: texts } = await import("../../../lang/kit_texts.json", { with: { type: "json" } });
   const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((match) => match[1]).sort().join();
-  const entries = Object.entries(texts).filter(([key]) => key !== "_order" && key !== "problems")
-    .concat(Object.entries(texts.problems));
+  const entries = Object.entries(texts).filter(([key]) => !["_order", "problems", "refusals"].includes(key))
+    .concat(Object.entries(texts.problems), Object.entries(texts.refusals));
   assert.ok(entries.length > 40);
   for (const [key, translations] of entries) {
     assert.equal(translations.length, texts._order.length, key);

@@ -7,6 +7,7 @@ import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits } from "./kit_recor
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
 /** @typedef {import("./kit_records.js").RecordKind} RecordKind */
+/** @typedef {keyof typeof import("../../../../lang/kit_texts.json")["refusals"]} RefusalReason */
 
 export const csvColumns = ["record", "id", "name", "reel", "time", "turns", "ratio", "diameter_cm", "fill_gap_mm",
   "core_cm", "capacity_m", "length", "unit", "stick_spacing_m", "design_m", "notes"];
@@ -48,28 +49,29 @@ export function kitDataToCsv(data) {
 }
 
 // What a field must hold, by field name, with the reason a line is refused.
-/** @type {Record<string, [(text: string) => boolean, string]>} */
+/** @type {Record<string, [(text: string) => boolean, RefusalReason]>} */
 const fieldRules = {
-  id: [(text) => text !== "", "no id"],
-  name: [(text) => text.trim() !== "", "no name"],
-  ratio: [isPlainNumber, "the ratio is not a number"],
-  diameter: [isPlainNumber, "the diameter is not a number"],
-  fillGap: [(text) => text === "" || isPlainNumber(text), "the fill gap is not a number"],
-  core: [(text) => text === "" || isPlainNumber(text), "the core is not a number"],
-  capacity: [(text) => text === "" || isPlainNumber(text), "the capacity is not a number"],
-  time: [isIsoTime, "the time is not an ISO 8601 time"],
-  turns: [isPlainNumber, "the turns are not a number"],
-  length: [isPlainNumber, "the length is not a number"],
-  estimate: [(text) => text === "" || isPlainNumber(text), "the estimate is not a number"],
-  design: [isPlainNumber, "the design's figure is not a number"],
-  unit: [(text) => /** @type {readonly string[]} */ (lengthUnits).includes(text), "the unit is not m, yd, ft or wraps"],
-  stickSpacing: [(text) => text === "" || isPlainNumber(text), "the stick spacing is not a number"],
+  id: [(text) => text !== "", "noId"],
+  name: [(text) => text.trim() !== "", "noName"],
+  ratio: [isPlainNumber, "ratioNotANumber"],
+  diameter: [isPlainNumber, "diameterNotANumber"],
+  fillGap: [(text) => text === "" || isPlainNumber(text), "fillGapNotANumber"],
+  core: [(text) => text === "" || isPlainNumber(text), "coreNotANumber"],
+  capacity: [(text) => text === "" || isPlainNumber(text), "capacityNotANumber"],
+  time: [isIsoTime, "timeNotIso"],
+  turns: [isPlainNumber, "turnsNotANumber"],
+  length: [isPlainNumber, "lengthNotANumber"],
+  estimate: [(text) => text === "" || isPlainNumber(text), "estimateNotANumber"],
+  design: [isPlainNumber, "designNotANumber"],
+  unit: [(text) => /** @type {readonly string[]} */ (lengthUnits).includes(text), "unknownUnit"],
+  stickSpacing: [(text) => text === "" || isPlainNumber(text), "stickSpacingNotANumber"],
 };
 
 /**
  * @typedef {object} RefusedLine
  * @property {number} line  the file's line where the row starts, the header being line 1
- * @property {string} reason
+ * @property {RefusalReason} reason  a key of the refusals in lang/kit_texts.json
+ * @property {Record<string, string | number>} [values]  what the reason's text names
  */
 /**
  * @typedef {object} ParsedKitFile
@@ -111,13 +113,13 @@ export function parseKitCsv(text) {
       }
       if (row.length === 1 && row[0] === "")
         return;
-      const problem = results.errors.length > 0 ? results.errors[0].message : readRow(header, row, data, lineOf, line);
+      const problem = results.errors.length > 0 ? parserProblem(results.errors[0]) : readRow(header, row, data, lineOf, line);
       if (problem)
-        refused.push({ line, reason: problem });
+        refused.push({ line, ...problem });
     },
   });
   if (header === null || csvColumns.some((column) => !/** @type {string[]} */ (header).includes(column)))
-    return { data: emptyKitData(), lineOf: new Map(), refused: [{ line: 1, reason: "not a Brixo kit file: the header row differs" }] };
+    return { data: emptyKitData(), lineOf: new Map(), refused: [{ line: 1, reason: "notKitFile" }] };
   return { data, lineOf, refused };
 }
 
@@ -127,32 +129,38 @@ export function parseKitCsv(text) {
  * @param {KitData} data
  * @param {Map<object, number>} lineOf
  * @param {number} line
- * @returns {string | null}  why the row is refused, or null once it is read
+ * @returns {Omit<RefusedLine, "line"> | null}  why the row is refused, or null once it is read
  */
 function readRow(header, row, data, lineOf, line) {
   if (row.length !== header.length)
-    return `${row.length} fields where the header has ${header.length}`;
+    return { reason: "fieldCount", values: { fields: row.length, columns: header.length } };
   /** @type {Record<string, string>} */
   const cells = Object.fromEntries(header.map((column, index) => [column, row[index]]));
   const kind = /** @type {RecordKind | undefined} */ (
     Object.keys(rowKinds).find((candidate) => rowKinds[/** @type {RecordKind} */ (candidate)] === cells.record));
   if (!kind)
-    return `unknown record kind ${JSON.stringify(cells.record)}`;
+    return { reason: "unknownKind", values: { kind: JSON.stringify(cells.record) } };
   /** @type {Record<string, string>} */
   const record = {};
   for (const [column, field] of columnsOf[kind]) {
     const cell = cells[column] ?? "";
     const rule = fieldRules[field];
     if (rule && !rule[0](cell))
-      return rule[1];
+      return { reason: rule[1] };
     record[field] = cell;
   }
   if (record.unit === "wraps" && !isPlainNumber(record.stickSpacing))
-    return "a length in wraps needs its stick spacing";
+    return { reason: "wrapsWithoutSpacing" };
   /** @type {object[]} */ (data[kind]).push(record);
   lineOf.set(record, line);
   return null;
 }
+
+/**
+ * @param {import("papaparse").ParseError} error
+ * @returns {Omit<RefusedLine, "line">}
+ */
+const parserProblem = (error) => ({ reason: error.type === "Quotes" ? "badQuotes" : "unreadable" });
 
 /**
  * The 1-based line of each character offset, for offsets in rising order.

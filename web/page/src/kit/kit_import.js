@@ -35,11 +35,11 @@ export function planImport(text, stored) {
       const had = storedById.get(record.id);
       const reel = "reel" in record ? record.reel : "";
       if (seen.has(`${kind} ${record.id}`))
-        refused.push({ line, reason: "the same id again in this file" });
+        refused.push({ line, reason: "sameIdAgain" });
       else if (had && sameFields(had) !== sameFields(record))
-        refused.push({ line, reason: "the device holds another record with this id" });
+        refused.push({ line, reason: "otherRecordSameId" });
       else if (reel !== "" && !reelIds.has(reel))
-        refused.push({ line, reason: "its reel is neither in the file nor on the device" });
+        refused.push({ line, reason: "reelNowhere" });
       else if (had)
         ++alreadyHad;
       else

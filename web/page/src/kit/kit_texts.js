@@ -2,7 +2,7 @@
 // indexed as the language commands are.
 import texts from "../../../../lang/kit_texts.json";
 
-/** @typedef {Exclude<keyof typeof texts, "_order" | "problems" | "unitNames">} TextKey */
+/** @typedef {Exclude<keyof typeof texts, "_order" | "problems" | "refusals" | "unitNames">} TextKey */
 
 /**
  * A text with its {placeholders} filled.
@@ -11,8 +11,14 @@ import texts from "../../../../lang/kit_texts.json";
  * @param {Record<string, string | number>} [values]
  */
 export function kitText(language, key, values = {}) {
-  return texts[key][language].replace(/\{(\w+)\}/g, (_, name) => String(values[name] ?? `{${name}}`));
+  return filled(texts[key][language], values);
 }
+
+/**
+ * @param {string} text
+ * @param {Record<string, string | number>} values
+ */
+const filled = (text, values) => text.replace(/\{(\w+)\}/g, (_, name) => String(values[name] ?? `{${name}}`));
 
 /**
  * The core's problem in the page's language, or the core's own message.
@@ -24,6 +30,14 @@ export function problemText(language, problem, coreText) {
   const translated = /** @type {Record<string, string[]>} */ (texts.problems)[problem];
   return translated ? translated[language] : coreText;
 }
+
+/**
+ * Why an import refused a line, in the page's language.
+ * @param {number} language
+ * @param {Omit<import("./kit_csv.js").RefusedLine, "line">} refusal
+ */
+export const refusalText = (language, { reason, values = {} }) =>
+  filled(texts.refusals[reason][language], values);
 
 /**
  * @param {number} language

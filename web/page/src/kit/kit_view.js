@@ -7,7 +7,7 @@ import { planImport, recordCount } from "./kit_import.js";
 import { emptyKitData } from "./kit_records.js";
 import { askForPersistentStorage, openKitStore } from "./kit_storage.js";
 import { lengthIn, metresOf, metresPer, oneDecimal, storedNumber, typedNumber } from "./kit_numbers.js";
-import { kitText, problemText, unitName } from "./kit_texts.js";
+import { kitText, problemText, refusalText, unitName } from "./kit_texts.js";
 
 /** @typedef {import("./kit_records.js").LengthUnit} LengthUnit */
 /** @typedef {import("./kit_records.js").Reel} Reel */
@@ -513,7 +513,8 @@ export async function createKit(context) {
     const summary = t("imported", { added: recordCount(plan.toAdd), had: plan.alreadyHad, refused: plan.refused.length });
     importReport.replaceChildren(h("p", {}, [summary]),
       ...(plan.refused.length > 0 ? [h("p", {}, [t("nothingImported")]),
-        h("ul", {}, plan.refused.map((line) => h("li", {}, [t("refusedLine", line)])))] : []));
+        h("ul", {}, plan.refused.map((refusal) =>
+          h("li", {}, [t("refusedLine", { line: refusal.line, reason: refusalText(lang(), refusal) })])))] : []));
   }));
 
   const firstFocus = () => /** @type {HTMLElement} */ (reelSelect);
