@@ -78,7 +78,8 @@ end_by_sigterm() {
   for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$brixo_pid" 2>/dev/null && fail "$1: brixo did not end on SIGTERM"
   wait "$brixo_pid" || code=$?
-  [ "$code" -eq 0 ] || fail "$1: exit code $code after SIGTERM"
+  # What the program said, without the protocol log's lines, which start with a time in brackets.
+  [ "$code" -eq 0 ] || { grep -v '^\[' "$work/brixo.log" | tail -n 30 >&2; fail "$1: exit code $code after SIGTERM"; }
 }
 
 while IFS='|' read -r -u 3 name xwayland variables expected; do
