@@ -29,6 +29,18 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# in_private_session "$0" "$@": runs the calling script again inside a private
+# session bus, with a private runtime folder for the accessibility bus's socket,
+# so that runs side by side never share either; returns inside that run.
+in_private_session() {
+  [ -z "${BRIXO_E2E_SESSION:-}" ] || return 0
+  local runtime code=0
+  runtime=$(mktemp -d)
+  BRIXO_E2E_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$@" || code=$?
+  rm -rf "$runtime"
+  exit "$code"
+}
+
 # picture_without_caret WINDOW OUTPUT.ppm: a focused text field's caret is
 # drawn for half a second and hidden for the next. Shots follow each other
 # until two differ, and the lighter is the one without the caret's dark line.

@@ -15,15 +15,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/harness.sh"
 require_tools Xvfb xdotool xprop openbox dbus-run-session dbus-send
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
-# A private session bus, and a private runtime folder for the accessibility
-# bus's socket, so that runs side by side never share either.
-if [ -z "${BRIXO_E2E_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  code=0
-  BRIXO_E2E_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || code=$?
-  rm -rf "$runtime"
-  exit "$code"
-fi
+in_private_session "$0" "$@"
 
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 

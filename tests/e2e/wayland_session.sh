@@ -16,15 +16,7 @@ require_tools weston Xwayland xdotool dbus-run-session dbus-send
 [ -n "$(find /usr/lib -path '*qt6/plugins/platforms/libqwayland-generic.so' -print -quit 2>/dev/null)" ] ||
   { echo "SKIP: Qt's Wayland platform (qt6-wayland) is not installed"; exit 77; }
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "SKIP: python3-pyatspi is not installed"; exit 77; }
-# A private session bus, and a private runtime folder for the accessibility
-# bus's socket, so that runs side by side never share either.
-if [ -z "${BRIXO_E2E_SESSION:-}" ]; then
-  runtime=$(mktemp -d)
-  code=0
-  BRIXO_E2E_SESSION=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || code=$?
-  rm -rf "$runtime"
-  exit "$code"
-fi
+in_private_session "$0" "$@"
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
   fail "no accessibility bus"
 
