@@ -36,12 +36,20 @@ struct NoLauncher final : brixo::SiteLauncher {
 
 NoLauncher launcher;
 
-void AcceptTheErrorBoxOnceShown()
+// Clicks, and accepts the error box the click shows. The timer keeps looking
+// until the box's own loop has made it the modal widget, so that a first
+// look that comes too early cannot leave the box, and the benchmark, waiting.
+void ClickAcceptingTheErrorBox(QPushButton& button)
 {
-    QTimer::singleShot(0, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+    QTimer accepter;
+    QObject::connect(&accepter, &QTimer::timeout, [&accepter] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            accepter.stop();
             box->accept();
+        }
     });
+    accepter.start(0);
+    button.click();
 }
 
 // Digits overflow the calculation's range, letters are no number: both fail.
@@ -62,8 +70,7 @@ void ResultAfterLargePaste(benchmark::State& state, char content)
     seam.resultButton->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     for (auto _ : state) {
-        AcceptTheErrorBoxOnceShown();
-        seam.resultButton->click();
+        ClickAcceptingTheErrorBox(*seam.resultButton);
         QApplication::processEvents();
     }
 }
