@@ -3,7 +3,8 @@ import js from "@eslint/js";
 import globals from "globals";
 
 const pageNames = { pageIds: "readonly", languageCommandIds: "readonly", loadFailedTexts: "readonly",
-                    captionTargets: "readonly", numberFormatOf: "readonly", createBrixo: "readonly" };
+                    captionTargets: "readonly", wideLayoutQuery: "readonly", numberFormatOf: "readonly",
+                    createBrixo: "readonly" };
 
 export default [
   { ignores: ["node_modules/"] },

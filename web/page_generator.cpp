@@ -471,9 +471,18 @@ std::string Quoted(std::string_view text)
     return out + "\"";
 }
 
+// In em, which media queries take from the browser's text size. The design's
+// pixels are for a mouse (or no pointer at all): a touch screen keeps
+// touch-sized controls at any width.
+std::string WideLayoutQuery()
+{
+    return "(min-width: " + Length(Row(Window::Main).clientWidth, "em") + ") and (not (pointer: coarse))";
+}
+
 // The script's names for the page's elements, where each caption write of a
 // language command lands (null: nowhere on the page), keyed as the write is,
-// and the one text the page needs before its module has loaded.
+// the one text the page needs before its module has loaded, and when the
+// page is laid out as the design's window.
 std::string PageNames()
 {
     std::ostringstream ids;
@@ -544,7 +553,12 @@ std::string PageNames()
            "// key; null where the page has no such element (a page is closed by its\n"
            "// browser and has no Exit command).\n"
            "const captionTargets = Object.freeze({\n" +
-           targets.str() + "});\n";
+           targets.str() +
+           "});\n"
+           "// When the page draws the design's window at its size, as the style sheet's\n"
+           "// media query has it.\n"
+           "const wideLayoutQuery = " +
+           Quoted(WideLayoutQuery()) + ";\n";
 }
 
 // Left, top, width and height of the design table; a label's measured size is
@@ -655,10 +669,7 @@ int main(int argc, char** argv)
         {"RELOAD", Escaped(texts.Reload)},
     };
     const std::map<std::string, std::string> style = {
-        // In em, which media queries take from the browser's text size. The
-        // design's pixels are for a mouse (or no pointer at all): a touch
-        // screen keeps touch-sized controls at any width.
-        {"WIDE", "(min-width: " + Length(Row(Window::Main).clientWidth, "em") + ") and (not (pointer: coarse))"},
+        {"WIDE", WideLayoutQuery()},
         {"WINDOW_SIZES",
          ClientSizeRule(Window::Main) + ClientSizeRule(Window::Help) + ClientSizeRule(Window::About) + DialogSizes()},
         {"DESIGN_LAYOUT", DesignLayout()},

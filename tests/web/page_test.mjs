@@ -854,6 +854,12 @@ test("a module that does not load is reported in the language last chosen, sayin
     await failing.goto(`${origin}/`);
     await failing.waitForSelector("#ErrorReport[open]", { timeout: 20000 });
     assert.equal(await text(failing, "ErrorReportMessage"), report);
+    // The kit needs the calculation too, and says so when pressed.
+    await failing.click("#ErrorReportOk");
+    await failing.waitForSelector("#ErrorReport:not([open])", { timeout: 5000 });
+    await failing.click("#KitCommand");
+    await failing.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
+    assert.equal(await text(failing, "ErrorReportMessage"), report, "the kit pressed without the calculation");
     await context.close();
   }
 });
@@ -1067,6 +1073,25 @@ test("the kit's code loads only when the kit is opened", async () => {
   kitAudits.push(...await auditKit("kit open, empty"));
 });
 
+test("the kit pressed before the calculation has started opens once it has", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const early = await watchedPage("es-ES", touch(360, 740), context);
+    await early.setRequestInterception(true);
+    let release = () => {};
+    const held = new Promise((resolve) => { release = resolve; });
+    early.on("request", (request) => (request.url().endsWith("/brixo_web.js")
+      ? held.then(() => request.continue()) : request.continue()));
+    await early.goto(`${origin}/`, { waitUntil: "domcontentloaded" });
+    await early.click("#KitCommand");
+    assert.equal(await early.$eval("#Button2", (button) => button.disabled), true, "pressed before the start");
+    release();
+    await early.waitForSelector("#KitWindow[open]", { timeout: 20000 });
+  } finally {
+    await context.close();
+  }
+});
+
 test("a reel, a Result and two measured casts give the estimate of the core's answer file", async () => {
   await type(kitPage, "KitReelName", "Feeder 55");
   await type(kitPage, "KitReelRatio", calibratedRatio);
@@ -1107,6 +1132,12 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   await closeKit();
   await result(calibratedTurns);
   assert.equal(await text(kitPage, "KitEstimate"), expected);
+  // On a phone the panels stand one above the other: the estimate comes right
+  // after the Result button, before the web link and the example.
+  const [resultButton, line, webLink] = await Promise.all(
+    ["Button2", "KitEstimate", "Button1"].map((id) => boxOf(kitPage, id)));
+  assert.ok(resultButton.bottom <= line.top && line.bottom <= webLink.top,
+            `Result ${resultButton.bottom}, estimate ${line.top}–${line.bottom}, web link ${webLink.top}`);
   kitAudits.push(...await auditKit("the estimate under the result"));
   await kitPicture("web-kit-estimate-360.png", "KitEstimate", "center");
 });

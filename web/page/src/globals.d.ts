@@ -6,6 +6,7 @@ declare const pageIds: Readonly<Record<string, string>>;
 declare const languageCommandIds: readonly string[];
 declare const loadFailedTexts: readonly string[];
 declare const captionTargets: Readonly<Record<string, string | null>>;
+declare const wideLayoutQuery: string;
 
 interface NumberFormat {
   decimal: string;

@@ -14,8 +14,18 @@ import { storedLanguage } from "./language_choice.js";
 let language = storedLanguage() ?? 0;
 /** @type {Promise<Kit> | null} */
 let kit = null;
-/** @type {BrixoModule | null} */
-let brixo = null;
+// A press before the module has started opens the kit once it has; a module
+// that never starts is reported on every press.
+/** @type {(started: BrixoModule) => void} */
+let moduleStarted = () => {};
+/** @type {() => void} */
+let moduleFailed = () => {};
+/** @type {Promise<BrixoModule>} */
+const brixo = new Promise((started, failed) => {
+  moduleStarted = started;
+  moduleFailed = () => failed(new Error(loadFailedTexts[language]));
+});
+brixo.catch(() => {});
 
 const kitCommandButton = () => document.getElementById("KitCommand");
 
@@ -47,9 +57,7 @@ function loadKitScript() {
 
 /** @param {HTMLElement} command */
 async function openKit(command) {
-  if (!brixo)
-    return;
-  const started = brixo;
+  const started = await brixo;
   kit ??= loadKitScript().then(() => /** @type {{ brixoKit: typeof import("./kit.js") }} */ (
     /** @type {unknown} */ (window)).brixoKit.createKit({
     brixo: started, language: () => language, numberFormat: currentNumberFormat, showModal, reportError, announce,
@@ -62,7 +70,12 @@ async function openKit(command) {
 
 /** @param {BrixoModule} started */
 export function kitStarted(started) {
-  brixo = started;
+  moduleStarted(started);
+}
+
+/** The module did not load: the kit cannot open. */
+export function kitUnavailable() {
+  moduleFailed();
 }
 
 /** The design's result changed: the estimate under it follows. */

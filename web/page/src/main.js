@@ -4,7 +4,7 @@
 import { anythingTyped, onCreate, setUpFields } from "./calculator.js";
 import { reportError, setUpDialogs } from "./dialogs.js";
 import { storedLanguage } from "./language_choice.js";
-import { addKitCommand, kitLanguage, kitResult, kitStarted } from "./kit_loader.js";
+import { addKitCommand, kitLanguage, kitResult, kitStarted, kitUnavailable } from "./kit_loader.js";
 import { setUpMenuBar } from "./menu_bar.js";
 import { startNumberFormat } from "./number_formatting.js";
 import { setUpUpdateOffer, watchForUpdates } from "./update_offer.js";
@@ -37,6 +37,7 @@ function reportLoadFailure(error) {
   if (error)
     console.warn("Brixo's calculation did not start:", error);
   reportError(loadFailedTexts[storedLanguage() ?? 0]);
+  kitUnavailable();
   startBackgroundWork();
 }
 module.addEventListener("load", () => createBrixo().then(

@@ -6,7 +6,9 @@ import { test } from "node:test";
 import { csvColumns, kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
 import { planImport, recordCount } from "../src/kit/kit_import.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
-import { askForPersistentStorage, openKitStore, schemaVersion } from "../src/kit/kit_storage.js";
+import { defaultSettings, settingsFrom } from "../src/kit/kit_settings.js";
+import { StoreClosedForNewerPage, askForPersistentStorage, openKitStore, schemaVersion } from "../src/kit/kit_storage.js";
+import { openDB } from "idb";
 
 // Names with what RFC 4180 must quote: commas, quotes, line breaks; and UTF-8.
 const sample = () => ({
@@ -116,6 +118,43 @@ test("the store opens at its schema version and keeps its data across openings",
   again.close();
   const versions = await indexedDB.databases();
   assert.equal(versions.find((database) => database.name === name).version, schemaVersion);
+});
+
+test("a newer page opening the data is not kept waiting, and this page's writes then say why and keep nothing", async () => {
+  const name = `test-${++databases}`;
+  const failures = [];
+  const older = await openKitStore((error) => failures.push(error), name);
+  await older.put("reels", sample().reels[0]);
+  const newer = await new Promise((opened, failed) => {
+    openDB(name, schemaVersion + 1, {
+      blocked() {
+        failed(new Error("the newer page was kept waiting for this one"));
+        older.close();
+      },
+    }).then(opened, failed);
+  });
+  await assert.rejects(older.put("reels", sample().reels[1]), StoreClosedForNewerPage);
+  assert.ok(failures[0] instanceof StoreClosedForNewerPage, "the refused write reached the report");
+  assert.deepEqual(await newer.getAll("reels"), [sample().reels[0]]);
+  newer.close();
+});
+
+test("settings read back as stored, and what is unreadable or unknown keeps its default", () => {
+  const stored = { reel: "r1", unit: "yd", spacing: "2.5", spacingUnit: "m" };
+  // [what local storage holds, the settings read]
+  const cases = [
+    [null, defaultSettings()],
+    [JSON.stringify(stored), stored],
+    ["{not json", defaultSettings()],
+    ["[1, 2]", defaultSettings()],
+    ["null", defaultSettings()],
+    [JSON.stringify({ ...stored, unit: "furlong", spacingUnit: "yd" }), { ...stored, unit: "m", spacingUnit: "ft" }],
+    [JSON.stringify({ ...stored, spacing: "0" }), { ...stored, spacing: "12" }],
+    [JSON.stringify({ ...stored, spacing: "-2" }), { ...stored, spacing: "12" }],
+    [JSON.stringify({ ...stored, spacing: 3, reel: 7 }), { ...stored, spacing: "12", reel: "" }],
+  ];
+  for (const [held, expected] of cases)
+    assert.deepEqual(settingsFrom(held), expected, String(held));
 });
 
 test("persistent storage is asked for once and taken as the browser answers", async () => {

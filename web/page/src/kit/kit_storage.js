@@ -31,25 +31,46 @@ export const schemaVersion = migrations.length;
  * @property {() => void} close
  */
 
+/** The store let go of the database for a newer page in another tab. */
+export class StoreClosedForNewerPage extends Error {
+  constructor() {
+    super("a newer version of the page has the kit's data open");
+    this.name = "StoreClosedForNewerPage";
+  }
+}
+
 /**
  * @param {(error: unknown) => void} reportWriteFailure  tells the angler that a write failed
  * @param {string} [name]
  * @returns {Promise<KitStore>}
  */
 export async function openKitStore(reportWriteFailure, name = databaseName) {
+  let closedForNewer = false;
   const database = await openDB(name, schemaVersion, {
     upgrade(opened, oldVersion) {
       for (let version = oldVersion; version < schemaVersion; ++version)
         migrations[version](/** @type {Database} */ (/** @type {unknown} */ (opened)));
     },
+    // A newer page opening a later version waits until every connection to
+    // this one is closed: this page lets go rather than leave it waiting, and
+    // refuses any later write with a reason the angler can act on.
+    blocking() {
+      closedForNewer = true;
+      database.close();
+    },
   });
+  const opened = () => {
+    if (closedForNewer)
+      throw new StoreClosedForNewerPage();
+    return database;
+  };
   /**
    * @param {RecordKind[]} kinds
    * @param {(transaction: import("idb").IDBPTransaction<unknown, RecordKind[], "readwrite">) => Promise<unknown>[]} writes
    */
   async function write(kinds, writes) {
     try {
-      const transaction = database.transaction(kinds, "readwrite");
+      const transaction = opened().transaction(kinds, "readwrite");
       await Promise.all([...writes(transaction), transaction.done]);
     } catch (error) {
       reportWriteFailure(error);
@@ -59,7 +80,7 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
   return {
     async readAll() {
       const data = emptyKitData();
-      const transaction = database.transaction(recordKinds, "readonly");
+      const transaction = opened().transaction(recordKinds, "readonly");
       for (const kind of recordKinds)
         data[kind] = await transaction.objectStore(kind).getAll();
       await transaction.done;

@@ -1,0 +1,140 @@
+// The kit's reels, and the casts of known length that calibrate the chosen
+// one. The core checks a reel and a cast as the estimate will read them
+// before anything is kept.
+import { button, buttonRow, h, labelled, numberInput, section, textInput, unitSelect } from "./kit_elements.js";
+import { storedNumber, typedNumber } from "./kit_numbers.js";
+import { lengthUnits } from "./kit_records.js";
+import { problemText, unitName } from "./kit_texts.js";
+
+/** @typedef {import("./kit_records.js").LengthUnit} LengthUnit */
+/** @typedef {import("./kit_records.js").Reel} Reel */
+/** @typedef {import("./kit_view.js").KitPart} KitPart */
+
+/**
+ * @param {import("./kit_session.js").KitSession} session
+ * @param {ReturnType<typeof import("./kit_estimate_line.js").estimateLine>} estimate
+ * @returns {KitPart & { firstFocus: HTMLElement }}
+ */
+export function reelsPart(session, estimate) {
+  const reelSelect = h("select");
+  const reelInputs = { name: textInput(), ratio: numberInput(), diameter: numberInput(), fillGap: numberInput(),
+    core: numberInput(), capacity: numberInput() };
+  const castLength = numberInput();
+  const castUnit = unitSelect(lengthUnits);
+  const calibrationList = h("ul", { id: "KitCalibrations" });
+  const saveReel = button("KitSaveReel");
+  const deleteReel = button("KitDeleteReel");
+  const addCast = button("KitAddCast");
+
+  const sections = [
+    section("KitReels", "KitReelsHeading", [
+      labelled("KitReel", reelSelect), labelled("KitReelName", reelInputs.name),
+      labelled("KitReelRatio", reelInputs.ratio), labelled("KitReelDiameter", reelInputs.diameter),
+      labelled("KitReelFillGap", reelInputs.fillGap), labelled("KitReelCore", reelInputs.core),
+      labelled("KitReelCapacity", reelInputs.capacity), buttonRow([saveReel, deleteReel])]),
+    section("KitMeasured", "KitMeasuredHeading", [
+      labelled("KitCastLength", castLength), labelled("KitCastUnit", castUnit), buttonRow([addCast]),
+      h("h4", { id: "KitCalibrationsHeading" }), calibrationList]),
+  ];
+
+  function showReels() {
+    reelSelect.replaceChildren(h("option", { value: "" }, [session.t("noReel")]),
+      ...session.data.reels.map((reel) => h("option", { value: reel.id }, [reel.name])));
+    const reel = session.chosenReel();
+    reelSelect.value = reel ? reel.id : "";
+    for (const [field, input] of Object.entries(reelInputs)) {
+      const stored = reel ? reel[/** @type {keyof Reel} */ (field)] : "";
+      input.value = field === "name" ? stored : typedNumber(stored, session.format);
+    }
+  }
+
+  function showCalibrations() {
+    const reel = session.chosenReel();
+    const format = session.format;
+    calibrationList.replaceChildren(...(reel ? session.calibrationsOf(reel.id) : []).map((cast) => {
+      const remove = button(`KitRemove-${cast.id}`);
+      remove.textContent = session.t("remove");
+      const text = session.t("turnsAndLength", { turns: typedNumber(cast.turns, format),
+        length: typedNumber(cast.length, format), unit: unitName(session.language, cast.unit) });
+      remove.setAttribute("aria-label", `${session.t("remove")}: ${text}`);
+      remove.addEventListener("click", session.guarded(async () => {
+        await session.remove("calibrations", cast.id);
+        session.announce(estimate.text());
+      }));
+      return h("li", {}, [h("span", {}, [text]), remove]);
+    }));
+  }
+
+  reelSelect.addEventListener("change", () => session.chooseReel(reelSelect.value));
+
+  saveReel.addEventListener("click", session.guarded(async () => {
+    const format = session.format;
+    const name = reelInputs.name.value.trim();
+    if (!name)
+      return session.refuse(session.t("needsName"));
+    /** @type {Record<string, string>} */
+    const numbers = {};
+    for (const field of /** @type {const} */ (["ratio", "diameter", "fillGap", "core", "capacity"])) {
+      const typed = reelInputs[field].value.trim();
+      const stored = typed === "" && field !== "ratio" && field !== "diameter" ? "" : storedNumber(typed, format);
+      if (stored === null)
+        return session.refuse(problemText(session.language, "NotANumber", ""));
+      numbers[field] = stored;
+    }
+    const check = session.brixo.spoolEstimate({ turns: "0", ratio: typedNumber(numbers.ratio, format),
+      diameter: typedNumber(numbers.diameter, format), fillGap: typedNumber(numbers.fillGap, format),
+      core: typedNumber(numbers.core, format), capacity: typedNumber(numbers.capacity, format),
+      stickSpacing: "2m" }, format.decimal, format.group);
+    if (!check.ok)
+      return session.refuse(problemText(session.language, check.problem, check.text));
+    const id = session.chosenReel()?.id || crypto.randomUUID();
+    await session.keep("reels", { id, name, ratio: numbers.ratio, diameter: numbers.diameter,
+      fillGap: numbers.fillGap, core: numbers.core, capacity: numbers.capacity });
+    session.chooseReel(id);
+    session.announce(name);
+  }));
+
+  deleteReel.addEventListener("click", session.guarded(async () => {
+    const reel = session.chosenReel();
+    if (!reel)
+      return;
+    await session.remove("reels", reel.id);
+    session.chooseReel("");
+  }));
+
+  addCast.addEventListener("click", session.guarded(async () => {
+    const format = session.format;
+    const reel = session.chosenReel();
+    if (!reel)
+      return session.refuse(session.t("needsReel"));
+    const turns = storedNumber(session.fields.turnsField.value, format);
+    const length = storedNumber(castLength.value, format);
+    if (turns === null || length === null)
+      return session.refuse(problemText(session.language, "NotANumber", ""));
+    const unit = /** @type {LengthUnit} */ (castUnit.value);
+    const cast = { id: crypto.randomUUID(), reel: reel.id, time: new Date().toISOString(), turns, length, unit,
+      stickSpacing: unit === "wraps" ? String(session.stickSpacing()) : "" };
+    const check = session.estimate([cast]);
+    if (!check.ok)
+      return session.refuse(problemText(session.language, check.problem, check.text));
+    await session.keep("calibrations", cast);
+    castLength.value = "";
+    session.showAll();
+    session.announce(estimate.text());
+  }));
+
+  return {
+    sections,
+    captions: [["KitReelsHeading", "reels"], ["KitMeasuredHeading", "measured"],
+      ["KitCalibrationsHeading", "calibrationCasts"], ["KitSaveReel", "saveReel"], ["KitDeleteReel", "deleteReel"],
+      ["KitAddCast", "addCast"]],
+    labels: [["KitReel", "reel"], ["KitReelName", "name"], ["KitReelRatio", "ratio"], ["KitReelDiameter", "diameter"],
+      ["KitReelFillGap", "fillGap"], ["KitReelCore", "core"], ["KitReelCapacity", "capacity"],
+      ["KitCastLength", "length"], ["KitCastUnit", "unit"]],
+    show() {
+      showReels();
+      showCalibrations();
+    },
+    firstFocus: reelSelect,
+  };
+}

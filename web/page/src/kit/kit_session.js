@@ -1,0 +1,205 @@
+// What the parts of the kit's view share: the page they sit on, the texts in
+// its language, the data as last read from the store, the settings, the
+// chosen reel, and the questions the core answers about it.
+import { lengthIn, metresOf, typedNumber } from "./kit_numbers.js";
+import { readSettings, writeSettings } from "./kit_settings.js";
+import { StoreClosedForNewerPage } from "./kit_storage.js";
+import { kitText } from "./kit_texts.js";
+
+/** @typedef {import("./kit_records.js").KitData} KitData */
+/** @typedef {import("./kit_records.js").RecordKind} RecordKind */
+/** @typedef {import("./kit_records.js").LengthUnit} LengthUnit */
+/** @typedef {import("./kit_records.js").Calibration} Calibration */
+/** @typedef {import("./kit_records.js").Reel} Reel */
+/** @typedef {import("./kit_storage.js").KitStore} KitStore */
+/** @typedef {import("./kit_texts.js").TextKey} TextKey */
+
+/**
+ * What the kit takes from the page.
+ * @typedef {object} KitContext
+ * @property {BrixoModule} brixo
+ * @property {() => number} language
+ * @property {() => NumberFormat} numberFormat
+ * @property {(dialog: HTMLDialogElement, focus: HTMLElement) => void} showModal
+ * @property {(message: string) => void} reportError
+ * @property {(text: string) => void} announce
+ * @property {{ turnsField: HTMLInputElement, ratioField: HTMLInputElement, diameterField: HTMLInputElement, resultField: HTMLInputElement }} fields
+ */
+
+/**
+ * Tells the angler, aloud and in the error report, that a write failed.
+ * @param {KitContext} context
+ * @returns {(error: unknown) => void}
+ */
+export const writeFailureReport = (context) => (error) => {
+  const language = context.language();
+  const message = error instanceof StoreClosedForNewerPage ? kitText(language, "closedForNewer")
+    : kitText(language, "writeFailed", { reason: error instanceof Error ? error.message : String(error) });
+  context.announce(message);
+  context.reportError(message);
+};
+
+export class KitSession {
+  /**
+   * @param {KitContext} context
+   * @param {KitStore} store
+   * @param {KitData} data
+   */
+  constructor(context, store, data) {
+    this.context = context;
+    this.brixo = context.brixo;
+    this.fields = context.fields;
+    this.store = store;
+    this.data = data;
+    this.settings = readSettings();
+    this.reportWriteFailure = writeFailureReport(context);
+    /** Shows every part again; the view sets it once its parts are made. */
+    this.showAll = () => {};
+  }
+
+  get language() {
+    return this.context.language();
+  }
+
+  /**
+   * @param {TextKey} key
+   * @param {Record<string, string | number>} [values]
+   */
+  t(key, values) {
+    return kitText(this.language, key, values);
+  }
+
+  /** Numbers in the browser's locale, as the calculator's fields have them. */
+  get locale() {
+    return navigator.language;
+  }
+
+  get format() {
+    return this.context.numberFormat();
+  }
+
+  saveSettings() {
+    try {
+      writeSettings(this.settings);
+    } catch (error) {
+      this.reportWriteFailure(error);
+    }
+  }
+
+  /** Metres from one stick to the other. */
+  stickSpacing() {
+    return metresOf(this.settings.spacing, this.settings.spacingUnit, 1);
+  }
+
+  /** @returns {Reel | null} */
+  chosenReel() {
+    return this.data.reels.find((reel) => reel.id === this.settings.reel) || null;
+  }
+
+  /**
+   * The reel becomes the chosen one, and the calculator takes its ratio and
+   * diameter.
+   * @param {string} id
+   */
+  chooseReel(id) {
+    this.settings.reel = id;
+    this.saveSettings();
+    const reel = this.chosenReel();
+    if (reel) {
+      this.fields.ratioField.value = typedNumber(reel.ratio, this.format);
+      this.fields.diameterField.value = typedNumber(reel.diameter, this.format);
+    }
+    this.showAll();
+  }
+
+  /**
+   * A reel's calibration casts, oldest first.
+   * @param {string} reelId
+   */
+  calibrationsOf(reelId) {
+    return this.data.calibrations.filter((cast) => cast.reel === reelId).sort((a, b) => a.time.localeCompare(b.time));
+  }
+
+  /**
+   * The query the core answers for the chosen reel, with the calculator's
+   * ratio and diameter as typed, and the casts in the given unit.
+   * @param {Calibration[]} casts
+   * @param {LengthUnit} unit
+   */
+  spoolQuery(casts, unit) {
+    const format = this.format;
+    const reel = this.chosenReel();
+    const spacing = this.stickSpacing();
+    /** @param {string} stored */
+    const typed = (stored) => typedNumber(stored, format);
+    return {
+      ratio: this.fields.ratioField.value,
+      diameter: this.fields.diameterField.value,
+      fillGap: reel ? typed(reel.fillGap) : "",
+      core: reel ? typed(reel.core) : "",
+      capacity: reel ? typed(reel.capacity) : "",
+      casts: casts.map((cast) => `${typed(cast.turns)}:${typed(lengthIn(
+        metresOf(cast.length, cast.unit, Number(cast.stickSpacing) || spacing), unit, spacing))}`),
+      unit,
+      stickSpacing: `${typed(String(spacing))}m`,
+    };
+  }
+
+  /**
+   * The chosen reel's estimate for the turns in the calculator, with the
+   * given casts besides those it is calibrated on.
+   * @param {Calibration[]} [moreCasts]
+   * @returns {SpoolOutcome}
+   */
+  estimate(moreCasts = []) {
+    const reel = this.chosenReel();
+    const casts = reel ? [...this.calibrationsOf(reel.id), ...moreCasts] : [];
+    return this.brixo.spoolEstimate({ turns: this.fields.turnsField.value, ...this.spoolQuery(casts, this.settings.unit) },
+                                    this.format.decimal, this.format.group);
+  }
+
+  /** @param {string} message */
+  refuse(message) {
+    this.context.announce(message);
+    this.context.reportError(message);
+  }
+
+  /** @param {string} text  nothing is read out when it is empty */
+  announce(text) {
+    if (text)
+      this.context.announce(text);
+  }
+
+  /**
+   * @param {RecordKind} kind
+   * @param {{ id: string } & Record<string, string>} record
+   */
+  async keep(kind, record) {
+    await this.store.put(kind, record);
+    this.data = await this.store.readAll();
+  }
+
+  /**
+   * Removes a record, and with a reel its calibration casts, then shows all.
+   * @param {RecordKind} kind
+   * @param {string} id
+   */
+  async remove(kind, id) {
+    await this.store.remove(kind, id);
+    if (kind === "reels")
+      await this.store.removeAll("calibrations", this.calibrationsOf(id).map((cast) => cast.id));
+    this.data = await this.store.readAll();
+    this.showAll();
+  }
+
+  /**
+   * A handler for an action that writes: a failed write has already been
+   * reported by the store, so here it is only logged.
+   * @param {() => Promise<void>} action
+   */
+  guarded(action) {
+    return () => {
+      action().catch((error) => console.warn("Brixo's kit:", error));
+    };
+  }
+}

@@ -1,0 +1,101 @@
+// The angler's spots: a target distance gives the turns to reel and the
+// wraps to measure, and a spot keeps both under a name.
+import { button, buttonRow, h, labelled, numberInput, section, textInput, unitSelect } from "./kit_elements.js";
+import { metresOf, oneDecimal, storedNumber, typedNumber } from "./kit_numbers.js";
+import { lengthUnits } from "./kit_records.js";
+import { problemText, unitName } from "./kit_texts.js";
+
+/** @typedef {import("./kit_records.js").LengthUnit} LengthUnit */
+/** @typedef {import("./kit_view.js").KitPart} KitPart */
+
+/**
+ * @param {import("./kit_session.js").KitSession} session
+ * @returns {KitPart}
+ */
+export function spotsPart(session) {
+  const spotName = textInput();
+  const spotDistance = numberInput();
+  const spotUnit = unitSelect(lengthUnits);
+  const spotNotes = textInput();
+  const turnsFor = h("output", { id: "KitTurnsFor", "aria-live": "polite" });
+  const spotList = h("ul", { id: "KitSpots" });
+  const saveSpot = button("KitSaveSpot");
+
+  const sections = [section("KitSpotsSection", "KitSpotsHeading", [
+    labelled("KitSpotName", spotName), labelled("KitSpotDistance", spotDistance), labelled("KitSpotUnit", spotUnit),
+    labelled("KitSpotNotes", spotNotes), turnsFor, buttonRow([saveSpot]), spotList])];
+
+  function showSpots() {
+    const format = session.format;
+    const language = session.language;
+    spotList.replaceChildren(...[...session.data.spots].sort((a, b) => a.name.localeCompare(b.name)).map((spot) => {
+      const text = `${spot.name} · ${typedNumber(spot.length, format)} ${unitName(language, spot.unit)}` +
+        (spot.notes ? ` · ${spot.notes}` : "");
+      const open = button(`KitOpen-${spot.id}`);
+      const remove = button(`KitDelete-${spot.id}`);
+      open.textContent = session.t("open");
+      remove.textContent = session.t("delete");
+      open.setAttribute("aria-label", `${session.t("open")}: ${spot.name}`);
+      remove.setAttribute("aria-label", `${session.t("delete")}: ${spot.name}`);
+      open.addEventListener("click", () => {
+        spotName.value = spot.name;
+        spotDistance.value = typedNumber(spot.length, session.format);
+        spotUnit.value = spot.unit;
+        spotNotes.value = spot.notes;
+        if (spot.reel && session.data.reels.some((reel) => reel.id === spot.reel))
+          session.chooseReel(spot.reel);
+        showTurnsFor();
+        spotDistance.focus();
+      });
+      remove.addEventListener("click", session.guarded(() => session.remove("spots", spot.id)));
+      return h("li", {}, [h("span", {}, [text]), open, remove]);
+    }));
+  }
+
+  function showTurnsFor() {
+    const format = session.format;
+    if (spotDistance.value.trim() === "") {
+      turnsFor.textContent = "";
+      return;
+    }
+    const reel = session.chosenReel();
+    const unit = /** @type {LengthUnit} */ (spotUnit.value);
+    const outcome = session.brixo.spoolTurnsFor({ distance: spotDistance.value,
+      ...session.spoolQuery(reel ? session.calibrationsOf(reel.id) : [], unit) }, format.decimal, format.group);
+    const distance = storedNumber(spotDistance.value, format);
+    const spacing = session.stickSpacing();
+    turnsFor.textContent = outcome.ok && distance !== null
+      ? session.t("turnsFor", { turns: outcome.value,
+        wraps: oneDecimal(metresOf(distance, unit, spacing) / spacing, session.locale) })
+      : outcome.ok ? "" : problemText(session.language, outcome.problem, outcome.text);
+  }
+
+  spotDistance.addEventListener("input", showTurnsFor);
+  spotUnit.addEventListener("change", showTurnsFor);
+  saveSpot.addEventListener("click", session.guarded(async () => {
+    const name = spotName.value.trim();
+    const length = storedNumber(spotDistance.value, session.format);
+    if (!name)
+      return session.refuse(session.t("needsName"));
+    if (length === null)
+      return session.refuse(problemText(session.language, "NotANumber", ""));
+    const unit = /** @type {LengthUnit} */ (spotUnit.value);
+    const existing = session.data.spots.find((spot) => spot.name === name);
+    await session.keep("spots", { id: existing?.id || crypto.randomUUID(), name, length, unit,
+      stickSpacing: unit === "wraps" ? String(session.stickSpacing()) : "", reel: session.chosenReel()?.id || "",
+      notes: spotNotes.value });
+    session.showAll();
+    session.announce(turnsFor.textContent || name);
+  }));
+
+  return {
+    sections,
+    captions: [["KitSpotsHeading", "spots"], ["KitSaveSpot", "saveSpot"]],
+    labels: [["KitSpotName", "name"], ["KitSpotDistance", "distance"], ["KitSpotUnit", "unit"],
+      ["KitSpotNotes", "notes"]],
+    show() {
+      showSpots();
+      showTurnsFor();
+    },
+  };
+}

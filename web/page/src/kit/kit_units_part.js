@@ -1,0 +1,47 @@
+// The unit lengths are shown in, and the spacing of the angler's sticks,
+// which turns wraps into lengths.
+import { h, labelled, numberInput, section, unitSelect } from "./kit_elements.js";
+import { storedNumber, typedNumber } from "./kit_numbers.js";
+import { problemText } from "./kit_texts.js";
+
+/** @typedef {import("./kit_view.js").KitPart} KitPart */
+
+/**
+ * @param {import("./kit_session.js").KitSession} session
+ * @returns {KitPart}
+ */
+export function unitsPart(session) {
+  const unitChoice = unitSelect(["m", "yd", "ft"]);
+  const spacingInput = numberInput();
+  const spacingUnit = h("select", {}, [h("option", { value: "ft" }), h("option", { value: "m" })]);
+  const sections = [section("KitUnits", "KitUnitsHeading", [
+    labelled("KitUnit", unitChoice), labelled("KitSpacing", spacingInput), labelled("KitSpacingUnit", spacingUnit)])];
+
+  unitChoice.addEventListener("change", () => {
+    session.settings.unit = unitChoice.value === "yd" || unitChoice.value === "ft" ? unitChoice.value : "m";
+    session.saveSettings();
+    session.showAll();
+  });
+  const takeSpacing = () => {
+    const spacing = storedNumber(spacingInput.value, session.format);
+    if (spacing === null || Number(spacing) <= 0)
+      return session.refuse(problemText(session.language, "OutOfRange", ""));
+    session.settings.spacing = spacing;
+    session.settings.spacingUnit = spacingUnit.value === "m" ? "m" : "ft";
+    session.saveSettings();
+    session.showAll();
+  };
+  spacingInput.addEventListener("change", takeSpacing);
+  spacingUnit.addEventListener("change", takeSpacing);
+
+  return {
+    sections,
+    captions: [["KitUnitsHeading", "units"]],
+    labels: [["KitUnit", "units"], ["KitSpacing", "stickSpacing"], ["KitSpacingUnit", "unit"]],
+    show() {
+      unitChoice.value = session.settings.unit;
+      spacingInput.value = typedNumber(session.settings.spacing, session.format);
+      spacingUnit.value = session.settings.spacingUnit;
+    },
+  };
+}
