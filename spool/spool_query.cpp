@@ -1,6 +1,7 @@
 #include "spool/spool_query.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "calc/text_to_number.h"
@@ -57,6 +58,17 @@ SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view d
 std::string Length(double metres, const SpoolSetup& setup, const NumberFormat& format)
 {
     return OneDecimal(metres / setup.scale.metres, format) + ' ' + std::string(setup.scale.symbol);
+}
+
+// Numbers near the end of the binary range give an infinite or undefined
+// answer, which no reel gives: refused rather than printed.
+SpoolOutcome<SpoolAnswer> Finite(SpoolAnswer answer)
+{
+    if (std::isfinite(answer.value) && std::isfinite(answer.band))
+        return answer;
+    return SpoolError{SpoolProblem::OutOfRange,
+                      "no finite answer: the numbers are too large for any reel; "
+                      "check the turns, the ratio and the diameter"};
 }
 
 }  // namespace
@@ -122,8 +134,8 @@ SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_vi
         return SpoolError{SpoolProblem::BeyondTheSpool, PlainText(n, format) +
                                                             " turns go beyond the spool's line: it is empty after " +
                                                             OneDecimal(last, format) + " turns"};
-    return SpoolAnswer{RetrievedLength(model.value, n) / setup.scale.metres,
-                       BandHalfWidth(model.value, n) / setup.scale.metres};
+    return Finite(
+        {RetrievedLength(model.value, n) / setup.scale.metres, BandHalfWidth(model.value, n) / setup.scale.metres});
 }
 
 SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_view ratio, std::string_view diameter,
@@ -150,7 +162,7 @@ SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_vie
     // stays finite where the spool is about to empty and a turn brings back
     // almost nothing.
     const double spread = turns - TurnsToRetrieve(model.value, std::max(0.0, metres - model.value.spread));
-    return SpoolAnswer{turns, 0.5 + spread};
+    return Finite({turns, 0.5 + spread});
 }
 
 void AppendSpoolAnswer(const SpoolAnswer& answer, const NumberFormat& format, std::string& text)
