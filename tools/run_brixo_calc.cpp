@@ -13,6 +13,7 @@
 #include "calc/text_to_number.h"
 #include "tools/batch_mode.h"
 #include "tools/command_line.h"
+#include "tools/quoted_text.h"
 #include "tools/spool_command_line.h"
 #include "tools/spool_lines.h"
 
@@ -134,7 +135,7 @@ int Report(const BatchEnd& end, std::ostream& err)
 
 int Failed(std::ostream& err, const SpoolError& error)
 {
-    err << Program << ErrorReportText(error.message) << '\n';
+    err << Program << QuotedText(ErrorReportText(error.message)) << '\n';
     return 1;
 }
 
@@ -154,7 +155,7 @@ int Spool(std::span<const std::string_view> args, std::istream& in, std::ostream
     switch (command.action) {
     case SpoolCommandLine::Action::Help: return Print(out, err, Help);
     case SpoolCommandLine::Action::Version: return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
-    case SpoolCommandLine::Action::Usage: err << Program << command.problem << '\n' << SpoolUsage; return 2;
+    case SpoolCommandLine::Action::Usage: err << Program << QuotedText(command.problem) << '\n' << SpoolUsage; return 2;
     default: break;
     }
     const NumberReader reader(format);
@@ -188,7 +189,7 @@ int RunBrixoCalc(std::span<const std::string_view> args, std::istream& in, std::
     case CommandLine::Action::Version: return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
     case CommandLine::Action::Usage: break;
     }
-    err << Program << command.problem << '\n' << Usage;
+    err << Program << QuotedText(command.problem) << '\n' << Usage;
     return 2;
 }
 

@@ -229,6 +229,12 @@ TEST(BrixoCalc, SpoolAnswersCalibratesAndInverts)
          {0, "60.0\t0.4\nerror: 250 turns go beyond the spool's line: it is empty after 249.9 turns.\n"
              "error: expected 3 tab-separated fields, found 2\n0.0\t0.4\n", ""}},
         {"batch: a bad option reads no line", {"--spool", "--unit=km"}, "1\t1\t1\n", &test::CFormat, {1, "", "brixo-calc: unknown unit 'km': use m, yd, ft or wraps.\n"}},
+        {"batch: an escape byte in a line is quoted", {"--spool"}, "\033[31mX\t3.8\t7\n", &test::CFormat, {0, "error: the turns '\\033[31mX' is not a number.\n", ""}},
+        {"a newline in an argument stays in its message's line", {"--spool", "1\n2", "3.8", "7"}, "", &test::CFormat, {1, "", "brixo-calc: the turns '1\\n2' is not a number.\n"}},
+        {"UTF-8 as it is; a C1 control, a stray byte and a backslash quoted", {"--spool", "--unit=ñ\\\xC2\x9B\xFF", "1", "1", "1"}, "", &test::CFormat, {1, "", "brixo-calc: unknown unit 'ñ\\\\\\302\\233\\377': use m, yd, ft or wraps.\n"}},
+        {"an option's name quoted", {"--spool", "--\x1b[2J", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--\\033[2J'\n" + SpoolUsage}},
+        {"an option's name quoted without --spool", {"--\x1b[2J"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--\\033[2J'\n" + Usage}},
+        {"no infinite answer", {"--spool", "--turns-for=1e308", "3.8", "7"}, "", &test::CFormat, {1, "", "brixo-calc: no finite answer: the numbers are too large for any reel; check the turns, the ratio and the diameter.\n"}},
         {"two numbers", {"--spool", "1", "2"}, "", &test::CFormat, {2, "", "brixo-calc: expected 3 numbers, found 2\n" + SpoolUsage}},
         {"--turns-for with three numbers", {"--spool", "--turns-for=60", "1", "5.2", "5.5"}, "", &test::CFormat, {2, "", "brixo-calc: --turns-for takes RATIO and DIAMETER, found 3 numbers\n" + SpoolUsage}},
         {"an unknown option", {"--spool", "--bogus=1", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--bogus'\n" + SpoolUsage}},
@@ -417,6 +423,7 @@ TEST(BrixoCalc, ProgramReportsFailedReadsAndWrites)
         {"printf '155\\t3.8\\t7\\n' | " + program + " --spool 2>&1 >/dev/full", {1, full}},
         {program + " --spool 2>&1 >/dev/null </", {1, "brixo-calc: cannot read the input: Is a directory\n"}},
         {program + " --spool --unit=km 1 1 1 2>/dev/null", {1, ""}},
+        {program + " --spool 1e300 1e300 1e300 2>/dev/null", {1, ""}},
         {program + " --spool --calibrate=50:45 1 5.2 5.5 2>&1 >/dev/null",
          {1, "brixo-calc: the cast 50:45 cannot be: 50 turns bring back at most 44.9 m, even from a brim-full spool; "
              "check the ratio, the diameter in centimetres and that the length is in m.\n"}},
