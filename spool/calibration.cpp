@@ -9,7 +9,8 @@ namespace {
 
 std::string Length(double metres, const Wording& words)
 {
-    return OneDecimal(metres / words.scale.metres, words.format) + ' ' + std::string(words.scale.symbol);
+    return OneDecimal((metres + words.rodMetres) / words.scale.metres, words.format) + ' ' +
+           std::string(words.scale.symbol);
 }
 
 SpoolError Impossible(const CalibrationCast& cast, const std::string& why)

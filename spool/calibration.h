@@ -16,14 +16,16 @@ struct NumberFormat;
 // crank turns it took to reel it in.
 struct CalibrationCast {
     double turns = 0;
-    double metres = 0;
-    std::string text;  // as typed, "TURNS:LENGTH", for the messages
+    double metres = 0;  // the line the turns brought back: the cast less the rod's line
+    std::string text;   // as typed, "TURNS:LENGTH", for the messages
 };
 
-// Words for messages: lengths in the angler's unit and number format.
+// Words for messages: lengths in the angler's unit and number format, a
+// length of line retrieved told as the cast it makes with the rod's line.
 struct Wording {
     const LengthScale& scale;
     const NumberFormat& format;
+    double rodMetres = 0;
 };
 
 // One cast, with a from the ratio and the diameter: b = (a·N − L) / N².

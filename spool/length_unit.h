@@ -30,4 +30,8 @@ SpoolOutcome<LengthScale> TryLengthScale(std::string_view unit, double stickSpac
 // OutOfRange for a length that is not above zero.
 SpoolOutcome<double> TryStickSpacing(std::string_view text, const NumberReader& reader, const NumberFormat& format);
 
+// The rod's line, written as the stick spacing is: "4.2m", "14ft"; zero is
+// no offset. OutOfRange below zero.
+SpoolOutcome<double> TryRodLength(std::string_view text, const NumberReader& reader, const NumberFormat& format);
+
 }  // namespace brixo

@@ -39,7 +39,7 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
     const double full = fullCentimetres / 100;
     const double a = std::numbers::pi * ratio * full;
     const double lineLimit = setup.capacityMetres.value_or(LineLevelModel{}.lineLimit);
-    const Wording words{setup.scale, format};
+    const Wording words{setup.scale, format, setup.rodMetres};
 
     if (setup.coreCentimetres) {
         const double core = *setup.coreCentimetres;
@@ -74,8 +74,8 @@ SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& forma
     // A core or a capacity of zero is refused with every model, and no fit.
     if (setup.casts.size() < 2 || setup.coreCentimetres || (setup.capacityMetres && !(*setup.capacityMetres > 0)))
         return true;
-    const SpoolOutcome<LineLevelModel> fit =
-        TryFitCasts(setup.casts, setup.capacityMetres.value_or(LineLevelModel{}.lineLimit), {setup.scale, format});
+    const SpoolOutcome<LineLevelModel> fit = TryFitCasts(
+        setup.casts, setup.capacityMetres.value_or(LineLevelModel{}.lineLimit), {setup.scale, format, setup.rodMetres});
     if (fit.Failed())
         return fit.error;
     setup.castFit = fit.value;

@@ -30,6 +30,9 @@ struct SpoolSetup {
     std::optional<double> capacityMetres;
     std::vector<CalibrationCast> casts;
     LengthScale scale;  // the angler's unit, for lengths in and out
+    // The line between the spool and the lead hanging at the rod's tip, which
+    // the turns never bring back: in every cast, in no retrieve.
+    double rodMetres = 0;
     // The fit of two or more casts, which the ratio and the diameter do not
     // change: worked out once by TryFitSetupCasts, else for every model.
     std::optional<LineLevelModel> castFit;

@@ -55,9 +55,10 @@ SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view d
     return TryLineLevelModel(turnsPerTurn.value, centimetres.value, setup, format);
 }
 
+// A length of line retrieved, told as the cast it makes with the rod's line.
 std::string Length(double metres, const SpoolSetup& setup, const NumberFormat& format)
 {
-    return OneDecimal(metres / setup.scale.metres, format) + ' ' + std::string(setup.scale.symbol);
+    return OneDecimal((metres + setup.rodMetres) / setup.scale.metres, format) + ' ' + std::string(setup.scale.symbol);
 }
 
 // Numbers near the end of the binary range give an infinite or undefined
@@ -89,6 +90,12 @@ SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const Number
     if (scale.Failed())
         return scale.error;
     setup.scale = scale.value;
+    if (!texts.rod.empty()) {
+        const SpoolOutcome<double> rod = TryRodLength(texts.rod, reader, format);
+        if (rod.Failed())
+            return rod.error;
+        setup.rodMetres = rod.value;
+    }
     const struct {
         const char* what;
         std::string_view text;
@@ -109,6 +116,11 @@ SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const Number
         SpoolOutcome<CalibrationCast> cast = TryReadCast(text, setup.scale.metres, reader);
         if (cast.Failed())
             return cast.error;
+        if (!(cast.value.metres > setup.rodMetres))
+            return SpoolError{SpoolProblem::OutOfRange,
+                              "the cast '" + std::string(text) + "' is no longer than the rod's line, " +
+                                  Length(0, setup, format) + ": the length goes from the lead to the reel"};
+        cast.value.metres -= setup.rodMetres;
         setup.casts.push_back(std::move(cast.value));
     }
     if (const SpoolOutcome<bool> fitted = TryFitSetupCasts(setup, format); fitted.Failed())
@@ -134,8 +146,8 @@ SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_vi
         return SpoolError{SpoolProblem::BeyondTheSpool, PlainText(n, format) +
                                                             " turns go beyond the spool's line: it is empty after " +
                                                             OneDecimal(last, format) + " turns"};
-    return Finite(
-        {RetrievedLength(model.value, n) / setup.scale.metres, BandHalfWidth(model.value, n) / setup.scale.metres});
+    return Finite({(RetrievedLength(model.value, n) + setup.rodMetres) / setup.scale.metres,
+                   BandHalfWidth(model.value, n) / setup.scale.metres});
 }
 
 SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_view ratio, std::string_view diameter,
@@ -151,7 +163,11 @@ SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_vie
         return SpoolError{SpoolProblem::OutOfRange, "the distance must not be below zero, not " +
                                                         PlainText(length.value, format) + ' ' +
                                                         std::string(setup.scale.symbol)};
-    const double metres = length.value * setup.scale.metres;
+    const double metres = length.value * setup.scale.metres - setup.rodMetres;
+    if (metres < 0)
+        return SpoolError{SpoolProblem::OutOfRange, Length(metres, setup, format) +
+                                                        " is shorter than the rod's line, " + Length(0, setup, format) +
+                                                        ", which no turn brings back"};
     const double longest = LongestRetrieve(model.value);
     if (metres > longest)
         return SpoolError{SpoolProblem::BeyondTheSpool, Length(metres, setup, format) +

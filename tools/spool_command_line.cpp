@@ -18,6 +18,7 @@ enum Option : int {
     Calibrate,
     Unit,
     StickSpacing,
+    Rod,
 };
 
 // clang-format off
@@ -30,6 +31,7 @@ constexpr option LongOptions[] = {
     {"calibrate",     required_argument, nullptr, Calibrate},
     {"unit",          required_argument, nullptr, Unit},
     {"stick-spacing", required_argument, nullptr, StickSpacing},
+    {"rod",           required_argument, nullptr, Rod},
     {"help",          no_argument,       nullptr, Help},
     {"version",       no_argument,       nullptr, Version},
     {nullptr,         0,                 nullptr, 0},
@@ -146,6 +148,7 @@ SpoolCommandLine ParseSpoolCommandLine(std::span<const std::string_view> args)
         case Calibrate: line.texts.casts.push_back(value); break;
         case Unit: line.texts.unit = value; break;
         case StickSpacing: line.texts.stickSpacing = value; break;
+        case Rod: line.texts.rod = value; break;
         case ':': return UsageError("option '" + std::string(arguments.OriginalAt(optind - 1)) + "' needs a value");
         default: {
             if (optopt >= Spool)

@@ -56,7 +56,8 @@ std::string Text(const val& query, const char* name)
 }
 
 // The spool-aware estimate, from the same texts brixo-calc takes: query is
-// {turns or distance, ratio, diameter, fillGap, core, capacity, casts: ["TURNS:LENGTH", ...], unit, stickSpacing},
+// {turns or distance, ratio, diameter, fillGap, core, capacity, casts: ["TURNS:LENGTH", ...], unit, stickSpacing,
+// rod},
 // an absent or empty text not given. {ok: true, value, band} with one decimal
 // each (the length in the unit, or turns), or {ok: false, problem, text}.
 val SpoolAnswer(const val& query, bool turnsFor, const std::string& decimalSeparator, const std::string& groupSeparator)
@@ -64,12 +65,12 @@ val SpoolAnswer(const val& query, bool turnsFor, const std::string& decimalSepar
     const brixo::NumberFormat format{decimalSeparator, groupSeparator};
     const brixo::NumberReader reader(format);
     const std::string fillGap = Text(query, "fillGap"), core = Text(query, "core"), capacity = Text(query, "capacity"),
-                      unit = Text(query, "unit"), stickSpacing = Text(query, "stickSpacing");
+                      unit = Text(query, "unit"), stickSpacing = Text(query, "stickSpacing"), rod = Text(query, "rod");
     std::vector<std::string> casts;
     if (query["casts"].isArray())
         for (const val& cast : emscripten::vecFromJSArray<val>(query["casts"]))
             casts.push_back(cast.isString() ? cast.as<std::string>() : std::string());
-    brixo::SpoolTexts texts{fillGap, core, capacity, {}, unit, stickSpacing};
+    brixo::SpoolTexts texts{fillGap, core, capacity, {}, unit, stickSpacing, rod};
     for (const std::string& cast : casts)
         texts.casts.push_back(cast);
 

@@ -214,6 +214,7 @@ TEST(BrixoCalc, SpoolAnswersCalibratesAndInverts)
         {"a fill gap", {"--spool", "--fill-gap=1", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "58.1\t0.4\n", ""}},
         {"one cast in wraps of sticks 12 ft apart", {"--spool", "--unit=wraps", "--calibrate=68:16", "75", "5.2", "5.5"}, "", &test::CFormat, {0, "17.6\t0.1\n", ""}},
         {"two casts", {"--spool", "--calibrate=68.85:60", "--calibrate", "105:90", "142.4", "5.2", "5.5"}, "", &test::CFormat, {0, "119.9\t0.4\n", ""}},
+        {"the rod's line in feet", {"--spool", "--unit=wraps", "--rod=14ft", "--calibrate=62.8:16", "75", "5.2", "5.5"}, "", &test::CFormat, {0, "18.7\t0.1\n", ""}},
         {"sticks 2 m apart", {"--spool", "--unit=wraps", "--stick-spacing=2m", "--core=4.3", "--capacity=200", "100", "5.2", "5.5"}, "", &test::CFormat, {0, "43.0\t0.2\n", ""}},
         {"es: decimal commas in and out", {"--spool", "--calibrate=68,85:60", "142,4", "5,2", "5,5"}, "", &test::EsEsFormat, {0, "120,0\t0,4\n", ""}},
         {"fr: grouped with a no-break space", {"--spool", "--unit=ft", "--capacity=1\u00A0500", "--turns-for=1\u202F000", "5,2", "5,5"}, "", &test::FrFrFormat, {0, "339,2\t0,5\n", ""}},
@@ -274,6 +275,8 @@ TEST(BrixoCalc, SpoolRefusesBadInputWithAMessage)
         {{"--unit=wraps", "--stick-spacing=12", "1", "5.2", "5.5"}, "the stick spacing '12' needs its unit: 12ft, 2m or 4yd"},
         {{"--calibrate=60-45", "1", "5.2", "5.5"}, "the cast '60-45' is not TURNS:LENGTH, such as 60:45"},
         {{"--calibrate=60:", "1", "5.2", "5.5"}, "the cast '60:' is not TURNS:LENGTH, such as 60:45"},
+        {{"--rod=4.2m", "--calibrate=62.8:4", "1", "5.2", "5.5"}, "the cast '62.8:4' is no longer than the rod's line, 4.2 m: the length goes from the lead to the reel"},
+        {{"--rod=4.2m", "--turns-for=4", "5.2", "5.5"}, "4.0 m is shorter than the rod's line, 4.2 m, which no turn brings back"},
         {{"--fill-gap=27.5", "1", "5.2", "5.5"}, "a fill gap of 27.5 mm leaves no line on a spool of 5.5 cm: the gap goes in millimetres, the diameter in centimetres"},
         {{"1", "5,2", "5.5"}, "the ratio '5,2' is not a number"},
     };
