@@ -18,6 +18,11 @@ struct LineLevelModel {
     double lineLimit = std::numeric_limits<double>::infinity();
     // The residual spread of a calibration fit of three or more casts, metres.
     double spread = 0;
+    // How uncertain a and b are, from the casts that gave them: their
+    // variances and covariance (metres²/turn², metres²/turn⁴, metres²/turn³).
+    double varA = 0;
+    double varB = 0;
+    double covAB = 0;
 };
 
 // L(N), in metres.

@@ -74,6 +74,13 @@ SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& forma
     // A core or a capacity of zero is refused with every model, and no fit.
     if (setup.casts.size() < 2 || setup.coreCentimetres || (setup.capacityMetres && !(*setup.capacityMetres > 0)))
         return true;
+    SpoolOutcome<std::vector<CalibrationCast>> pooled =
+        TryPoolSameTurns(std::move(setup.casts), {setup.scale, format, setup.rodMetres});
+    if (pooled.Failed())
+        return pooled.error;
+    setup.casts = std::move(pooled.value);
+    if (setup.casts.size() < 2)
+        return true;
     const SpoolOutcome<LineLevelModel> fit = TryFitCasts(
         setup.casts, setup.capacityMetres.value_or(LineLevelModel{}.lineLimit), {setup.scale, format, setup.rodMetres});
     if (fit.Failed())

@@ -25,7 +25,13 @@ SpoolOutcome<double> TryRead(std::string_view what, std::string_view text, const
     return number.value;
 }
 
-SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, double metresPerUnit, const NumberReader& reader)
+// Half a wrap of the sticks, or half a metre by tape or rangefinder.
+double DefaultWithin(const LengthScale& scale)
+{
+    return scale.symbol == "wraps" ? scale.metres / 2 : 0.5;
+}
+
+SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, const LengthScale& scale, const NumberReader& reader)
 {
     const std::size_t colon = text.find(':');
     const SpoolError malformed{SpoolProblem::MalformedCast,
@@ -39,7 +45,7 @@ SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, double metresPe
     if (!(turns.value > 0) || !(length.value > 0))
         return SpoolError{SpoolProblem::OutOfRange,
                           "the cast '" + std::string(text) + "' needs turns and a length above zero"};
-    return CalibrationCast{turns.value, length.value * metresPerUnit, std::string(text)};
+    return CalibrationCast{turns.value, length.value * scale.metres, DefaultWithin(scale), std::string(text)};
 }
 
 // The reel's model, its texts read in the design's order: diameter, then ratio.
@@ -113,7 +119,7 @@ SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const Number
     }
     setup.fillGapMillimetres = gap.value_or(0);
     for (const std::string_view text : texts.casts) {
-        SpoolOutcome<CalibrationCast> cast = TryReadCast(text, setup.scale.metres, reader);
+        SpoolOutcome<CalibrationCast> cast = TryReadCast(text, setup.scale, reader);
         if (cast.Failed())
             return cast.error;
         if (!(cast.value.metres > setup.rodMetres))
