@@ -46,29 +46,6 @@ SpoolOutcome<LineLevelModel> CheckedAgainstLimit(LineLevelModel model, std::span
     return model;
 }
 
-}  // namespace
-
-SpoolOutcome<LineLevelModel> TryCalibrateOnOneCast(double a, double lineLimit, const CalibrationCast& cast,
-                                                   const Wording& words)
-{
-    const double full = a * cast.turns;
-    if (cast.metres > full)
-        return Impossible(cast, PlainText(cast.turns, words.format) + " turns bring back at most " +
-                                    Length(full, words) +
-                                    ", even from a brim-full spool; check the ratio, the diameter in centimetres and " +
-                                    InUnit(words));
-    // L ≥ a·N / 2 keeps the after-cast diameter, 2·L / (π·r·N) − D_full, at
-    // zero or above.
-    if (cast.metres < full / 2)
-        return Impossible(cast, "less than half of the " + Length(full, words) + " that " +
-                                    PlainText(cast.turns, words.format) +
-                                    " turns bring back from a full spool would need the line level to fall below the "
-                                    "spool's centre; check the turns and " +
-                                    InUnit(words));
-    LineLevelModel model{a, (full - cast.metres) / (cast.turns * cast.turns), lineLimit};
-    return CheckedAgainstLimit(model, std::span(&cast, 1), words);
-}
-
 // How far a cast's length may be off its model, either way: its measuring
 // error and half a turn miscounted, at the line `perTurn` a turn brings back
 // there.
@@ -89,6 +66,40 @@ double Variance(const CalibrationCast& cast, double perTurn)
 double MeanPerTurn(const CalibrationCast& cast)
 {
     return cast.metres / cast.turns;
+}
+
+}  // namespace
+
+SpoolOutcome<LineLevelModel> TryCalibrateOnOneCast(double a, double aHalfRange, double lineLimit,
+                                                   const CalibrationCast& cast, const Wording& words)
+{
+    const double full = a * cast.turns;
+    if (cast.metres - Tolerance(cast, a) > (a + aHalfRange) * cast.turns)
+        return Impossible(cast, PlainText(cast.turns, words.format) + " turns bring back " + Length(full, words) +
+                                    " from a brim-full spool, too little however the turns were counted and the "
+                                    "line was measured; check the ratio, the diameter in centimetres and " +
+                                    InUnit(words));
+    // L ≥ a·N / 2 keeps the after-cast diameter, 2·L / (π·r·N) − D_full, at
+    // zero or above.
+    if (cast.metres < full / 2)
+        return Impossible(cast, "less than half of the " + Length(full, words) + " that " +
+                                    PlainText(cast.turns, words.format) +
+                                    " turns bring back from a full spool would need the line level to fall below the "
+                                    "spool's centre; check the turns and " +
+                                    InUnit(words));
+    const double n = cast.turns;
+    const double n2 = n * n;
+    LineLevelModel model{a, std::max(0.0, (full - cast.metres) / n2), lineLimit};
+    // b = a / N − L / N², so its errors follow from a's, L's and N's by
+    // ∂b/∂a = 1 / N, ∂b/∂L = −1 / N², ∂b/∂N = (2·L / N − a) / N².
+    const double varA = aHalfRange * aHalfRange / 3;
+    const double varL = cast.within * cast.within / 3;
+    const double varN = CountError * CountError / 3;
+    const double byTurns = (2 * cast.metres / n - a) / n2;
+    model.varA = varA;
+    model.covAB = varA / n;
+    model.varB = varA / n2 + varL / (n2 * n2) + byTurns * byTurns * varN;
+    return CheckedAgainstLimit(model, std::span(&cast, 1), words);
 }
 
 // Least squares for L ≈ a·N + β·N² (β = −b), no constant term, each cast
@@ -128,7 +139,6 @@ SpoolOutcome<LineLevelModel> TryFitCasts(std::span<const CalibrationCast> casts,
     }
     if (!(model.a > 0))
         return Contradiction("a turn brings back no line");
-    double squares = 0;
     double chiSquare = 0;
     const CalibrationCast* worst = nullptr;
     double worstShare = 0;
@@ -137,7 +147,6 @@ SpoolOutcome<LineLevelModel> TryFitCasts(std::span<const CalibrationCast> casts,
         if (perTurn < 0)
             return Contradiction("the spool would be empty before " + cast.text);
         const double residual = cast.metres - RetrievedLength(model, cast.turns);
-        squares += residual * residual;
         chiSquare += residual * residual / Variance(cast, perTurn);
         const double share = std::fabs(residual) / Tolerance(cast, perTurn);
         if (share > worstShare) {
@@ -157,8 +166,6 @@ SpoolOutcome<LineLevelModel> TryFitCasts(std::span<const CalibrationCast> casts,
     model.varA = scale * n4 / determinant;
     model.varB = scale * n2 / determinant;
     model.covAB = scale * n3 / determinant;
-    if (casts.size() >= 3)
-        model.spread = std::sqrt(squares / static_cast<double>(casts.size() - 2));
     return CheckedAgainstLimit(model, casts, words);
 }
 

@@ -22,9 +22,6 @@ struct CalibrationCast {
     std::string text;   // as typed, "TURNS:LENGTH", for the messages
 };
 
-// How far a count of crank turns may be off either way.
-inline constexpr double CountError = 0.5;
-
 // Words for messages: lengths in the angler's unit and number format, a
 // length of line retrieved told as the cast it makes with the rod's line.
 struct Wording {
@@ -33,12 +30,14 @@ struct Wording {
     double rodMetres = 0;
 };
 
-// One cast, with a from the ratio and the diameter: b = (a·N − L) / N².
-// ImpossibleCast for a cast longer than a brim-full spool brings back in its
-// turns (b would be negative), shorter than half of that (the spool would have
-// emptied below its centre), or longer than `lineLimit`.
-SpoolOutcome<LineLevelModel> TryCalibrateOnOneCast(double a, double lineLimit, const CalibrationCast& cast,
-                                                   const Wording& words);
+// One cast, with a from the ratio and the diameter, known to `aHalfRange`
+// either way: b = (a·N − L) / N², or 0 for a cast a little longer than a
+// brim-full spool brings back. ImpossibleCast for a cast longer than that
+// beyond the cast's errors and a's range, shorter than half of what a full
+// spool brings back (the spool would have emptied below its centre), or
+// longer than `lineLimit`.
+SpoolOutcome<LineLevelModel> TryCalibrateOnOneCast(double a, double aHalfRange, double lineLimit,
+                                                   const CalibrationCast& cast, const Wording& words);
 
 // Two or more casts at different turns fit a and b together, by least
 // squares through the origin weighted by each cast's errors, with b ≥ 0: where

@@ -60,13 +60,29 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
         const double coreMetres = core / 100;
         const double c = (full * full - coreMetres * coreMetres) / lineLimit;
         const double perTurn = std::numbers::pi * ratio;
-        return LineLevelModel{a, c * perTurn * perTurn / 4, lineLimit};
+        LineLevelModel model{a, c * perTurn * perTurn / 4, lineLimit};
+        // a = π·r·D and b = (D² − d²)·(π·r)² / (4·C) both follow the line
+        // level D: ∂a/∂D = π·r, ∂b/∂D = D·(π·r)² / (2·C).
+        const double varD = LineLevelHalfRange * LineLevelHalfRange / 3;
+        const double bByD = full * perTurn * perTurn / (2 * lineLimit);
+        model.varA = perTurn * perTurn * varD;
+        model.covAB = perTurn * bByD * varD;
+        model.varB = bByD * bByD * varD;
+        return model;
     }
     if (setup.casts.size() == 1)
-        return TryCalibrateOnOneCast(a, lineLimit, setup.casts.front(), words);
+        return TryCalibrateOnOneCast(a, std::numbers::pi * ratio * LineLevelHalfRange, lineLimit, setup.casts.front(),
+                                     words);
     if (setup.casts.size() > 1)
         return setup.castFit ? *setup.castFit : TryFitCasts(setup.casts, lineLimit, words);
-    return LineLevelModel{a, 0, lineLimit};
+    LineLevelModel model{a, 0, lineLimit};
+    model.fullSpoolOnly = true;
+    return model;
+}
+
+bool IsUncalibrated(const SpoolSetup& setup)
+{
+    return setup.casts.empty() && !setup.coreCentimetres;
 }
 
 SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& format)

@@ -42,8 +42,20 @@ struct SpoolSetup {
 // casts there is nothing to fit. TryFitCasts's failures.
 SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& format);
 
-// The model for a reel of `ratio` with a spool of `diameter` centimetres.
+// Where the line sits when the spool is full is known to this many metres
+// either way, in diameter, unless two or more casts fit it: a millimetre in the
+// gap below the rim either way, fill advice running from half a millimetre to
+// 1/8 in.
+inline constexpr double LineLevelHalfRange = 0.002;
+
+// The model for a reel of `ratio` with a spool of `diameter` centimetres:
+// a, b, their uncertainty from the line level's (LineLevelHalfRange) and the
+// casts', and whether it is the full-spool figure alone.
 SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCentimetres, const SpoolSetup& setup,
                                                const NumberFormat& format);
+
+// Neither casts nor the spool's geometry: the answer is the full-spool figure,
+// which reads long.
+bool IsUncalibrated(const SpoolSetup& setup);
 
 }  // namespace brixo

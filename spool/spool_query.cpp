@@ -31,21 +31,31 @@ double DefaultWithin(const LengthScale& scale)
     return scale.symbol == "wraps" ? scale.metres / 2 : 0.5;
 }
 
+// TURNS:LENGTH[:WITHIN], the last two in the unit.
 SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, const LengthScale& scale, const NumberReader& reader)
 {
     const std::size_t colon = text.find(':');
-    const SpoolError malformed{SpoolProblem::MalformedCast,
-                               "the cast '" + std::string(text) + "' is not TURNS:LENGTH, such as 60:45"};
-    if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos)
+    const std::size_t second = colon == std::string_view::npos ? colon : text.find(':', colon + 1);
+    const SpoolError malformed{SpoolProblem::MalformedCast, "the cast '" + std::string(text) +
+                                                                "' is not TURNS:LENGTH or TURNS:LENGTH:WITHIN, such "
+                                                                "as 60:45 or 60:45:1"};
+    if (colon == std::string_view::npos ||
+        (second != std::string_view::npos && text.find(':', second + 1) != std::string_view::npos))
         return malformed;
     const Outcome<double> turns = reader.Read(text.substr(0, colon));
-    const Outcome<double> length = reader.Read(text.substr(colon + 1));
-    if (turns.Failed() || length.Failed())
+    const Outcome<double> length = reader.Read(text.substr(colon + 1, second - colon - 1));
+    const Outcome<double> within = second == std::string_view::npos
+                                       ? Outcome<double>(DefaultWithin(scale) / scale.metres)
+                                       : reader.Read(text.substr(second + 1));
+    if (turns.Failed() || length.Failed() || within.Failed())
         return malformed;
     if (!(turns.value > 0) || !(length.value > 0))
         return SpoolError{SpoolProblem::OutOfRange,
                           "the cast '" + std::string(text) + "' needs turns and a length above zero"};
-    return CalibrationCast{turns.value, length.value * scale.metres, DefaultWithin(scale), std::string(text)};
+    if (!(within.value >= 0))
+        return SpoolError{SpoolProblem::OutOfRange,
+                          "the cast '" + std::string(text) + "' needs how closely it was measured at zero or above"};
+    return CalibrationCast{turns.value, length.value * scale.metres, within.value * scale.metres, std::string(text)};
 }
 
 // The reel's model, its texts read in the design's order: diameter, then ratio.
@@ -180,11 +190,7 @@ SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_vie
                                                             " is more line than the spool holds, " +
                                                             Length(longest, setup, format) + " at most"};
     const double turns = TurnsToRetrieve(model.value, metres);
-    // The fit's spread in turns: what the last `spread` metres took, which
-    // stays finite where the spool is about to empty and a turn brings back
-    // almost nothing.
-    const double spread = turns - TurnsToRetrieve(model.value, std::max(0.0, metres - model.value.spread));
-    return Finite({turns, 0.5 + spread});
+    return Finite({turns, TurnsBandHalfWidth(model.value, turns)});
 }
 
 void AppendSpoolAnswer(const SpoolAnswer& answer, const NumberFormat& format, std::string& text)

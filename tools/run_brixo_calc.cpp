@@ -65,8 +65,13 @@ constexpr std::string_view Help =
     "With --spool, brixo-calc estimates the cast apart from that figure, following\n"
     "the line level: after a cast the line sits lower on the spool and every turn\n"
     "brings back less, so turns x catalogue retrieve always reads long. It prints\n"
-    "the estimate, a tab, and the half-width of its band (half a turn either way,\n"
-    "plus the spread of a fit of three or more casts), each with one decimal.\n"
+    "the estimate, a tab, and the half-width of its band, each with one decimal.\n"
+    "The band holds the true length nine times in ten given what brixo-calc was\n"
+    "told: half a turn on every count, how closely each calibration cast was\n"
+    "measured, the fit's uncertainty and, unless two casts fit it, where the line\n"
+    "sits to a millimetre either way. With no casts and no core, the estimate is\n"
+    "the full-spool figure, which reads long: brixo-calc says so on standard\n"
+    "error and widens the band by 15 % of the length.\n"
     "Line wound in layers keeps its volume; N turns bring back\n"
     "\n"
     "  L(N) = a x N - b x N^2,  a = pi x RATIO x the full line level's diameter\n"
@@ -83,8 +88,11 @@ constexpr std::string_view Help =
     "  --core=CM --capacity=M    the spool's core diameter in centimetres and the\n"
     "                            metres of this line that fill it; --capacity alone\n"
     "                            ends the range where that much line is out\n"
-    "  --calibrate=TURNS:LENGTH  a cast of known length and the turns it took\n"
-    "                            (repeatable): one fixes b, two or more fit a and b\n"
+    "  --calibrate=TURNS:LENGTH[:WITHIN]\n"
+    "                            a cast of known length and the turns it took\n"
+    "                            (repeatable): one fixes b, two or more fit a and b;\n"
+    "                            WITHIN is how closely LENGTH was measured, in the\n"
+    "                            unit (default half a wrap in wraps, else 0.5 m)\n"
     "  --unit=m|yd|ft|wraps      the unit of LENGTH, DISTANCE and the answer\n"
     "                            (default m); a wrap is one stick-to-stick pass\n"
     "  --stick-spacing=LENGTH    the distance sticks' spacing, with its unit: 12ft\n"
@@ -143,10 +151,18 @@ int Failed(std::ostream& err, const SpoolError& error)
     return 1;
 }
 
-int Answer(const SpoolOutcome<SpoolAnswer>& answer, std::ostream& out, std::ostream& err, const NumberFormat& format)
+// Said once on standard error where nothing but the full-spool figure is
+// known, which the band alone would not tell a script's reader.
+constexpr std::string_view UncalibratedNote =
+    "brixo-calc: uncalibrated: the full-spool figure, reads long; --calibrate with a measured cast narrows the band\n";
+
+int Answer(const SpoolOutcome<SpoolAnswer>& answer, bool uncalibrated, std::ostream& out, std::ostream& err,
+           const NumberFormat& format)
 {
     if (answer.Failed())
         return Failed(err, answer.error);
+    if (uncalibrated)
+        err << UncalibratedNote;
     std::string text;
     AppendSpoolAnswer(answer.value, format, text);
     return Print(out, err, text + '\n');
@@ -167,14 +183,18 @@ int Spool(std::span<const std::string_view> args, std::istream& in, std::ostream
     if (setup.Failed())
         return Failed(err, setup.error);
     const std::vector<std::string_view>& numbers = command.numbers;
+    const bool uncalibrated = IsUncalibrated(setup.value);
     switch (command.action) {
     case SpoolCommandLine::Action::Estimate:
-        return Answer(TryEstimateCast(numbers[0], numbers[1], numbers[2], setup.value, reader, format), out, err,
-                      format);
+        return Answer(TryEstimateCast(numbers[0], numbers[1], numbers[2], setup.value, reader, format), uncalibrated,
+                      out, err, format);
     case SpoolCommandLine::Action::TurnsFor:
-        return Answer(TryTurnsFor(command.distance, numbers[0], numbers[1], setup.value, reader, format), out, err,
-                      format);
-    default: return Report(RunBatch(*in.rdbuf(), out, SpoolLineCalculator(setup.value, format)), err);
+        return Answer(TryTurnsFor(command.distance, numbers[0], numbers[1], setup.value, reader, format), uncalibrated,
+                      out, err, format);
+    default:
+        if (uncalibrated)
+            err << UncalibratedNote;
+        return Report(RunBatch(*in.rdbuf(), out, SpoolLineCalculator(setup.value, format)), err);
     }
 }
 

@@ -58,8 +58,10 @@ std::string Text(const val& query, const char* name)
 // The spool-aware estimate, from the same texts brixo-calc takes: query is
 // {turns or distance, ratio, diameter, fillGap, core, capacity, casts: ["TURNS:LENGTH", ...], unit, stickSpacing,
 // rod},
-// an absent or empty text not given. {ok: true, value, band} with one decimal
-// each (the length in the unit, or turns), or {ok: false, problem, text}.
+// an absent or empty text not given. {ok: true, value, band, uncalibrated}
+// with one decimal each (the length in the unit, or turns; uncalibrated when
+// the value is the full-spool figure, which reads long), or {ok: false,
+// problem, text}.
 val SpoolAnswer(const val& query, bool turnsFor, const std::string& decimalSeparator, const std::string& groupSeparator)
 {
     const brixo::NumberFormat format{decimalSeparator, groupSeparator};
@@ -91,6 +93,7 @@ val SpoolAnswer(const val& query, bool turnsFor, const std::string& decimalSepar
     if (answer.Failed())
         return fail(answer.error);
     result.set("ok", true);
+    result.set("uncalibrated", brixo::IsUncalibrated(setup.value));
     result.set("value", brixo::OneDecimal(answer.value.value, format));
     result.set("band", brixo::OneDecimal(answer.value.band, format));
     return result;
