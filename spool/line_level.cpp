@@ -57,8 +57,10 @@ double RetrievePerTurn(const LineLevelModel& model, double turns)
 
 namespace {
 
-// The normal distribution's 95th percentile: ±1.645 σ holds nine in ten.
-constexpr double NineInTen = 1.6449;
+// ±1.645 σ holds nine in ten of a normal distribution; a sum of a few errors
+// each spread evenly over its range has lighter tails, and 1.6 σ holds nine
+// in ten of it on the simulated reels (bench/bench_spool_accuracy.cpp).
+constexpr double NineInTen = 1.6;
 
 // The variance of L(N) from that of a and b, in metres², by the derivatives
 // ∂L/∂a = N and ∂L/∂b = −N².

@@ -1,5 +1,6 @@
 #include "spool/reel.h"
 
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -70,9 +71,14 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
         model.varB = bByD * bByD * varD;
         return model;
     }
-    if (setup.casts.size() == 1)
-        return TryCalibrateOnOneCast(a, std::numbers::pi * ratio * LineLevelHalfRange, lineLimit, setup.casts.front(),
-                                     words);
+    if (setup.casts.size() == 1) {
+        // Two errors spread evenly over their ranges add their variances,
+        // range² / 3 each: one range of the root of the sum of squares.
+        const double levelRange = std::numbers::pi * ratio * LineLevelHalfRange;
+        const double shortfallRange = a * RetrieveShortfall;
+        return TryCalibrateOnOneCast(a * (1 - RetrieveShortfall), std::hypot(levelRange, shortfallRange), lineLimit,
+                                     setup.casts.front(), words);
+    }
     if (setup.casts.size() > 1)
         return setup.castFit ? *setup.castFit : TryFitCasts(setup.casts, lineLimit, words);
     LineLevelModel model{a, 0, lineLimit};

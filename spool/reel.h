@@ -48,6 +48,12 @@ SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& forma
 // 1/8 in.
 inline constexpr double LineLevelHalfRange = 0.002;
 
+// With one calibration cast, a turn is taken to bring back this share less
+// than π·r·D, give or take as much: mono stretches 1–3 % under the retrieve's
+// tension, and the line's centre lies half its thickness below its level.
+// Two casts or more measure it instead.
+inline constexpr double RetrieveShortfall = 0.015;
+
 // The model for a reel of `ratio` with a spool of `diameter` centimetres:
 // a, b, their uncertainty from the line level's (LineLevelHalfRange) and the
 // casts', and whether it is the full-spool figure alone.

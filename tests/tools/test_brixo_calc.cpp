@@ -227,15 +227,15 @@ TEST(BrixoCalc, SpoolAnswersCalibratesAndInverts)
         {"catalogue only: pi where the design has 3.14", {"--spool", "155", "3.8", "7"}, "", &test::CFormat, {0, "129.5\t19.8\n", Uncalibrated}},
         {"the spool's geometry", {"--spool", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "60.0\t1.8\n", ""}},
         {"options before, between and after the numbers", {"68.85", "--core", "4.3", "5.2", "--capacity", "200", "5.5", "--spool"}, "", &test::CFormat, {0, "60.0\t1.8\n", ""}},
-        {"--turns-for", {"--spool", "--core=4.3", "--capacity=200", "--turns-for=120", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t3.8\n", ""}},
-        {"--turns-for with its value apart", {"--spool", "--turns-for", "120", "--core=4.3", "--capacity=200", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t3.8\n", ""}},
-        {"a fill gap", {"--spool", "--fill-gap=1", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "58.1\t1.9\n", ""}},
+        {"--turns-for", {"--spool", "--core=4.3", "--capacity=200", "--turns-for=120", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t3.7\n", ""}},
+        {"--turns-for with its value apart", {"--spool", "--turns-for", "120", "--core=4.3", "--capacity=200", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t3.7\n", ""}},
+        {"a fill gap", {"--spool", "--fill-gap=1", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "58.1\t1.8\n", ""}},
         {"one cast in wraps of sticks 12 ft apart", {"--spool", "--unit=wraps", "--calibrate=68:16", "75", "5.2", "5.5"}, "", &test::CFormat, {0, "17.6\t0.6\n", ""}},
         {"two casts", {"--spool", "--calibrate=68.85:60", "--calibrate", "105:90", "142.4", "5.2", "5.5"}, "", &test::CFormat, {0, "119.9\t2.2\n", ""}},
-        {"the rod's line in feet", {"--spool", "--unit=wraps", "--rod=14ft", "--calibrate=62.8:16", "75", "5.2", "5.5"}, "", &test::CFormat, {0, "18.7\t0.7\n", ""}},
+        {"the rod's line in feet", {"--spool", "--unit=wraps", "--rod=14ft", "--calibrate=62.8:16", "75", "5.2", "5.5"}, "", &test::CFormat, {0, "18.8\t0.7\n", ""}},
         {"sticks 2 m apart", {"--spool", "--unit=wraps", "--stick-spacing=2m", "--core=4.3", "--capacity=200", "100", "5.2", "5.5"}, "", &test::CFormat, {0, "43.0\t1.2\n", ""}},
-        {"es: decimal commas in and out", {"--spool", "--calibrate=68,85:60", "142,4", "5,2", "5,5"}, "", &test::EsEsFormat, {0, "120,0\t5,4\n", ""}},
-        {"fr: grouped with a no-break space", {"--spool", "--unit=ft", "--capacity=1\u00A0500", "--turns-for=1\u202F000", "5,2", "5,5"}, "", &test::FrFrFormat, {0, "339,2\t51,4\n", Uncalibrated}},
+        {"es: decimal commas in and out", {"--spool", "--calibrate=68,85:60", "142,4", "5,2", "5,5"}, "", &test::EsEsFormat, {0, "122,0\t5,6\n", ""}},
+        {"fr: grouped with a no-break space", {"--spool", "--unit=ft", "--capacity=1\u00A0500", "--turns-for=1\u202F000", "5,2", "5,5"}, "", &test::FrFrFormat, {0, "339,2\t51,3\n", Uncalibrated}},
         {"a negative first number is a number, and refused", {"--spool", "-155", "3.8", "7"}, "", &test::CFormat, {1, "", "brixo-calc: the turns must not be below zero, not -155.\n"}},
         {"a negative option value is a number", {"--spool", "--fill-gap", "-1", "1", "5.2", "5.5"}, "", &test::CFormat, {1, "", "brixo-calc: the fill gap must not be below zero, not -1 mm.\n"}},
         {"-- ends the options", {"--spool", "--", "-1", "5.2", "5.5"}, "", &test::CFormat, {1, "", "brixo-calc: the turns must not be below zero, not -1.\n"}},
@@ -283,8 +283,8 @@ TEST(BrixoCalc, SpoolRefusesBadInputWithAMessage)
         {{"--core=4.3", "--capacity=200", "--calibrate=68.85:60", "1", "5.2", "5.5"}, "give the core and capacity or calibration casts, not both: each says how fast the line level falls"},
         {{"--core=4.3", "--capacity=200", "250", "5.2", "5.5"}, "250 turns go beyond the spool's line: it is empty after 249.9 turns"},
         {{"--core=4.3", "--capacity=200", "--turns-for=201", "5.2", "5.5"}, "201.0 m is more line than the spool holds, 200.0 m at most"},
-        {{"--calibrate=50:48", "1", "5.2", "5.5"}, "the cast 50:48 cannot be: 50 turns bring back 44.9 m from a brim-full spool, too little however the turns were counted and the line was measured; check the ratio, the diameter in centimetres and that the length is in m"},
-        {{"--unit=yd", "--calibrate=50:20", "1", "5.2", "5.5"}, "the cast 50:20 cannot be: less than half of the 49.1 yd that 50 turns bring back from a full spool would need the line level to fall below the spool's centre; check the turns and that the length is in yd"},
+        {{"--calibrate=50:48", "1", "5.2", "5.5"}, "the cast 50:48 cannot be: 50 turns bring back 44.3 m from a brim-full spool, too little however the turns were counted and the line was measured; check the ratio, the diameter in centimetres and that the length is in m"},
+        {{"--unit=yd", "--calibrate=50:20", "1", "5.2", "5.5"}, "the cast 50:20 cannot be: less than half of the 48.4 yd that 50 turns bring back from a full spool would need the line level to fall below the spool's centre; check the turns and that the length is in yd"},
         {{"--capacity=50", "--calibrate=68.85:60", "1", "5.2", "5.5"}, "the cast 68.85:60 cannot be: it is longer than the line on the spool, 50.0 m; check the capacity and that the length is in m"},
         {{"--calibrate=40:30", "--calibrate=80:70", "1", "5.2", "5.5"}, "the casts contradict each other: 40:30 is 3.9 m off the line the others give, more than half a turn and its measuring allow; check its turns and length"},
         {{"--calibrate=20:20", "--calibrate=40:30", "--calibrate=45:20", "1", "5.2", "5.5"}, "the casts contradict each other: together they say the spool would be empty before 40:30; check each cast's turns and length"},
@@ -447,7 +447,7 @@ TEST(BrixoCalc, ProgramReportsFailedReadsAndWrites)
         {program + " --spool --unit=km 1 1 1 2>/dev/null", {1, ""}},
         {program + " --spool 1e300 1e300 1e300 2>/dev/null", {1, ""}},
         {program + " --spool --calibrate=50:48 1 5.2 5.5 2>&1 >/dev/null",
-         {1, "brixo-calc: the cast 50:48 cannot be: 50 turns bring back 44.9 m from a brim-full spool, too little "
+         {1, "brixo-calc: the cast 50:48 cannot be: 50 turns bring back 44.3 m from a brim-full spool, too little "
              "however the turns were counted and the line was measured; "
              "check the ratio, the diameter in centimetres and that the length is in m.\n"}},
     };
@@ -475,11 +475,11 @@ TEST(BrixoCalc, ProgramFollowsTheEnvironmentLocale)
         {"LC_NUMERIC=de_DE.UTF-8 LANG=en_US.UTF-8", "155 3,8 7", "129,4622\n"},
         {"LANG=fr_FR.UTF-8", "155 3.8 7", "brixo-calc: Invalid variant type conversion.\n"},
         {"LC_ALL=C LANG=es_ES.UTF-8", "155 3.8 7", "129.4622\n"},
-        {"LC_ALL=C", "--spool --calibrate=68.85:60 142.4 5.2 5.5", "120.0\t5.4\n"},
-        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "120,0\t5,4\n"},
-        {"LC_ALL=fr_FR.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "120,0\t5,4\n"},
+        {"LC_ALL=C", "--spool --calibrate=68.85:60 142.4 5.2 5.5", "122.0\t5.6\n"},
+        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "122,0\t5,6\n"},
+        {"LC_ALL=fr_FR.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "122,0\t5,6\n"},
         {"LC_ALL=fr_FR.UTF-8", "--spool --unit=yd --turns-for=1\u202F000 5,2 5,5", "brixo-calc: uncalibrated: the full-spool figure, reads long; --calibrate with a measured cast narrows the band\n1017,7\t153,1\n"},
-        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=50:48 1 5,2 5,5", "brixo-calc: the cast 50:48 cannot be: 50 turns bring back 44,9 m from a brim-full spool, too little however the turns were counted and the line was measured; check the ratio, the diameter in centimetres and that the length is in m.\n"},
+        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=50:48 1 5,2 5,5", "brixo-calc: the cast 50:48 cannot be: 50 turns bring back 44,3 m from a brim-full spool, too little however the turns were counted and the line was measured; check the ratio, the diameter in centimetres and that the length is in m.\n"},
     };
     // clang-format on
     for (const auto& c : cases) {
