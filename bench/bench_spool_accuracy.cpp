@@ -178,7 +178,7 @@ void SimulateAngler(const Reel& reel, const Mode& mode, std::mt19937_64& random,
         casts.push_back(Number(counted(turnsFor(distance))) + ':' + Number(measured));
     }
     const std::string rod = Number(Rod) + "m";
-    brixo::SpoolTexts texts{"1.5", "", "", {}, sticks ? "wraps" : "m", "", rod};
+    brixo::SpoolTexts texts{"1.5", "", "", {}, sticks ? "wraps" : "m", "", rod, ""};
     for (const std::string& cast : casts)
         texts.casts.push_back(cast);
     const brixo::NumberReader reader(Format);

@@ -59,6 +59,24 @@ SpoolOutcome<double> TryStickSpacing(std::string_view text, const NumberReader& 
     return TryLengthWithUnit("the stick spacing", text, false, reader, format);
 }
 
+SpoolOutcome<double> TryRetrievePerTurn(std::string_view text, const NumberReader& reader)
+{
+    constexpr UnitRow PerTurn[] = {{"cm", 0.01}, {"in", 0.0254}};
+    for (const UnitRow& row : PerTurn) {
+        if (!text.ends_with(row.symbol))
+            continue;
+        const Outcome<double> length = reader.Read(text.substr(0, text.size() - row.symbol.size()));
+        if (length.Failed())
+            return SpoolError{SpoolProblem::NotANumber,
+                              "the retrieve '" + std::string(text) + "' is not a length such as 78cm or 31in"};
+        if (!(length.value > 0))
+            return SpoolError{SpoolProblem::OutOfRange, "the retrieve '" + std::string(text) + "' must be above zero"};
+        return length.value * row.metres;
+    }
+    return SpoolError{SpoolProblem::UnknownUnit, "the retrieve '" + std::string(text) +
+                                                     "' needs its unit, as the catalogue gives it: 78cm or 31in"};
+}
+
 SpoolOutcome<double> TryRodLength(std::string_view text, const NumberReader& reader, const NumberFormat& format)
 {
     return TryLengthWithUnit("the rod's length", text, true, reader, format);

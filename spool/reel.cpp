@@ -24,6 +24,12 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
         return NotAboveZero("the ratio", ratio, "", format);
     if (!(diameterCentimetres > 0))
         return NotAboveZero("the diameter", diameterCentimetres, " cm", format);
+    if (diameterCentimetres > WidestSpoolCentimetres)
+        return SpoolError{SpoolProblem::OutOfRange,
+                          "a spool of " + PlainText(diameterCentimetres, format) +
+                              " cm is wider than any reel's: the diameter goes in centimetres, so " +
+                              PlainText(diameterCentimetres, format) + " mm is " +
+                              PlainText(diameterCentimetres / 10, format)};
     if (!(setup.fillGapMillimetres >= 0))
         return SpoolError{SpoolProblem::OutOfRange, "the fill gap must not be below zero, not " +
                                                         PlainText(setup.fillGapMillimetres, format) + " mm"};

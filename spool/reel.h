@@ -33,6 +33,8 @@ struct SpoolSetup {
     // The line between the spool and the lead hanging at the rod's tip, which
     // the turns never bring back: in every cast, in no retrieve.
     double rodMetres = 0;
+    // The maker's retrieve per crank turn, given in place of the diameter.
+    std::optional<double> retrieveMetres;
     // The fit of two or more casts, which the ratio and the diameter do not
     // change: worked out once by TryFitSetupCasts, else for every model.
     std::optional<LineLevelModel> castFit;
@@ -53,6 +55,14 @@ inline constexpr double LineLevelHalfRange = 0.002;
 // tension, and the line's centre lies half its thickness below its level.
 // Two casts or more measure it instead.
 inline constexpr double RetrieveShortfall = 0.015;
+
+// A retrieve per turn gives the rim's diameter, π·D·r; the line is taken to
+// sit this far below the rim unless a fill gap is given, the middle of fill
+// advice (half a millimetre to 1/8 in).
+inline constexpr double RimFillGapMillimetres = 1.5;
+
+// No reel's spool is wider: a diameter above this is probably millimetres.
+inline constexpr double WidestSpoolCentimetres = 30;
 
 // The model for a reel of `ratio` with a spool of `diameter` centimetres:
 // a, b, their uncertainty from the line level's (LineLevelHalfRange) and the

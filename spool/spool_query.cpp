@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
+#include "calc/number_format.h"
 #include "calc/text_to_number.h"
 #include "spool/length_unit.h"
 #include "spool/line_level.h"
@@ -31,8 +33,29 @@ double DefaultWithin(const LengthScale& scale)
     return scale.symbol == "wraps" ? scale.metres / 2 : 0.5;
 }
 
+// A cast that the format does not read but would with its decimal points
+// written as the format's separator, typed as in another locale: the cast as
+// this locale writes it, or nothing.
+std::optional<std::string> WithLocalDecimals(std::string_view text, const NumberReader& reader,
+                                             const NumberFormat& format)
+{
+    if (format.decimalSeparator == "." || text.find('.') == std::string_view::npos)
+        return std::nullopt;
+    std::string local;
+    for (const char c : text)
+        local += c == '.' ? format.decimalSeparator : std::string(1, c);
+    for (std::size_t start = 0; start <= local.size();) {
+        const std::size_t end = std::min(local.find(':', start), local.size());
+        if (reader.Read(std::string_view(local).substr(start, end - start)).Failed())
+            return std::nullopt;
+        start = end + 1;
+    }
+    return local;
+}
+
 // TURNS:LENGTH[:WITHIN], the last two in the unit.
-SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, const LengthScale& scale, const NumberReader& reader)
+SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, const LengthScale& scale, const NumberReader& reader,
+                                          const NumberFormat& format)
 {
     const std::size_t colon = text.find(':');
     const std::size_t second = colon == std::string_view::npos ? colon : text.find(':', colon + 1);
@@ -47,8 +70,13 @@ SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, const LengthSca
     const Outcome<double> within = second == std::string_view::npos
                                        ? Outcome<double>(DefaultWithin(scale) / scale.metres)
                                        : reader.Read(text.substr(second + 1));
-    if (turns.Failed() || length.Failed() || within.Failed())
+    if (turns.Failed() || length.Failed() || within.Failed()) {
+        if (const std::optional<std::string> local = WithLocalDecimals(text, reader, format))
+            return SpoolError{SpoolProblem::MalformedCast, "the cast '" + std::string(text) +
+                                                               "' has a decimal point where this locale writes '" +
+                                                               format.decimalSeparator + "': " + *local};
         return malformed;
+    }
     if (!(turns.value > 0) || !(length.value > 0))
         return SpoolError{SpoolProblem::OutOfRange,
                           "the cast '" + std::string(text) + "' needs turns and a length above zero"};
@@ -62,6 +90,18 @@ SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, const LengthSca
 SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view diameter, const SpoolSetup& setup,
                                       const NumberReader& reader, const NumberFormat& format)
 {
+    if (setup.retrieveMetres) {
+        if (!diameter.empty())
+            return SpoolError{SpoolProblem::OutOfRange,
+                              "give the diameter or the retrieve per turn, not both: each says how large the spool is"};
+        const SpoolOutcome<double> turnsPerTurn = TryRead("ratio", ratio, reader);
+        if (turnsPerTurn.Failed())
+            return turnsPerTurn.error;
+        if (!(turnsPerTurn.value > 0))
+            return TryLineLevelModel(turnsPerTurn.value, 1, setup, format);
+        const double rim = *setup.retrieveMetres / (std::numbers::pi * turnsPerTurn.value) * 100;
+        return TryLineLevelModel(turnsPerTurn.value, rim, setup, format);
+    }
     const SpoolOutcome<double> centimetres = TryRead("diameter", diameter, reader);
     if (centimetres.Failed())
         return centimetres.error;
@@ -127,9 +167,15 @@ SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const Number
             return number.error;
         given.number = number.value;
     }
-    setup.fillGapMillimetres = gap.value_or(0);
+    if (!texts.retrieve.empty()) {
+        const SpoolOutcome<double> retrieve = TryRetrievePerTurn(texts.retrieve, reader);
+        if (retrieve.Failed())
+            return retrieve.error;
+        setup.retrieveMetres = retrieve.value;
+    }
+    setup.fillGapMillimetres = gap.value_or(setup.retrieveMetres ? RimFillGapMillimetres : 0);
     for (const std::string_view text : texts.casts) {
-        SpoolOutcome<CalibrationCast> cast = TryReadCast(text, setup.scale, reader);
+        SpoolOutcome<CalibrationCast> cast = TryReadCast(text, setup.scale, reader, format);
         if (cast.Failed())
             return cast.error;
         if (!(cast.value.metres > setup.rodMetres))

@@ -23,6 +23,7 @@ struct SpoolTexts {
     std::string_view unit;                // "m", "yd", "ft" or "wraps"; empty: m
     std::string_view stickSpacing;        // with its unit, "12ft", "2m"; empty: 12ft
     std::string_view rod;                 // the rod's line, with its unit, "4.2m"; empty: 0
+    std::string_view retrieve;            // per crank turn, "78cm" or "31in", in place of the diameter
 };
 
 // Reads the texts once for any number of casts, and fits two or more
@@ -40,7 +41,9 @@ struct SpoolAnswer {
 };
 
 // The cast `turns` crank turns brought back, the rod's line included, for a
-// reel of `ratio` and a spool of `diameter` centimetres. Texts are read diameter, ratio, turns.
+// reel of `ratio` and a spool of `diameter` centimetres: where the line sits
+// when the spool is full. With a retrieve per turn in the setup, `diameter`
+// is empty and the rim is retrieve ÷ (π × ratio). Texts are read diameter, ratio, turns.
 // BeyondTheSpool past the spool's last turn; the setup's failures otherwise.
 SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_view ratio, std::string_view diameter,
                                           const SpoolSetup& setup, const NumberReader& reader,

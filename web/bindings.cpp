@@ -57,7 +57,7 @@ std::string Text(const val& query, const char* name)
 
 // The spool-aware estimate, from the same texts brixo-calc takes: query is
 // {turns or distance, ratio, diameter, fillGap, core, capacity, casts: ["TURNS:LENGTH", ...], unit, stickSpacing,
-// rod},
+// rod, retrieve}, with retrieve (per crank turn, "78cm") in place of an empty diameter,
 // an absent or empty text not given. {ok: true, value, band, uncalibrated}
 // with one decimal each (the length in the unit, or turns; uncalibrated when
 // the value is the full-spool figure, which reads long), or {ok: false,
@@ -67,12 +67,13 @@ val SpoolAnswer(const val& query, bool turnsFor, const std::string& decimalSepar
     const brixo::NumberFormat format{decimalSeparator, groupSeparator};
     const brixo::NumberReader reader(format);
     const std::string fillGap = Text(query, "fillGap"), core = Text(query, "core"), capacity = Text(query, "capacity"),
-                      unit = Text(query, "unit"), stickSpacing = Text(query, "stickSpacing"), rod = Text(query, "rod");
+                      unit = Text(query, "unit"), stickSpacing = Text(query, "stickSpacing"), rod = Text(query, "rod"),
+                      retrieve = Text(query, "retrieve");
     std::vector<std::string> casts;
     if (query["casts"].isArray())
         for (const val& cast : emscripten::vecFromJSArray<val>(query["casts"]))
             casts.push_back(cast.isString() ? cast.as<std::string>() : std::string());
-    brixo::SpoolTexts texts{fillGap, core, capacity, {}, unit, stickSpacing, rod};
+    brixo::SpoolTexts texts{fillGap, core, capacity, {}, unit, stickSpacing, rod, retrieve};
     for (const std::string& cast : casts)
         texts.casts.push_back(cast);
 
