@@ -80,9 +80,10 @@ SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, const LengthSca
     if (!(turns.value > 0) || !(length.value > 0))
         return SpoolError{SpoolProblem::OutOfRange,
                           "the cast '" + std::string(text) + "' needs turns and a length above zero"};
-    if (!(within.value >= 0))
-        return SpoolError{SpoolProblem::OutOfRange,
-                          "the cast '" + std::string(text) + "' needs how closely it was measured at zero or above"};
+    if (!(within.value >= 0) || !(within.value < length.value))
+        return SpoolError{SpoolProblem::OutOfRange, "the cast '" + std::string(text) +
+                                                        "' needs how closely it was measured at zero or above, and "
+                                                        "below its length"};
     return CalibrationCast{turns.value, length.value * scale.metres, within.value * scale.metres, std::string(text)};
 }
 
