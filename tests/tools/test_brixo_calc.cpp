@@ -14,6 +14,7 @@
 
 #include "brixo/config.h"
 #include "tests/calc/locale_formats.h"
+#include "tools/quoted_text.h"
 #include "tools/run_brixo_calc.h"
 
 namespace brixo {
@@ -271,6 +272,29 @@ TEST(BrixoCalc, SpoolAnswersCalibratesAndInverts)
     };
     // clang-format on
     ExpectRuns(cases);
+}
+
+// What brixo-calc echoes reaches the terminal as text only: well-formed
+// UTF-8 as it is, anything a terminal could act on as an escape.
+TEST(BrixoCalc, QuotedTextLeavesOnlyPrintableText)
+{
+    const struct {
+        std::string_view name;
+        std::string_view text;
+        std::string_view quoted;
+        // clang-format off
+    } cases[] = {
+        {"printable ASCII as it is", "60:45 m", "60:45 m"},
+        {"two, three and four bytes of UTF-8 as they are", "ñ€\xF0\x9F\x8E\xA3", "ñ€\xF0\x9F\x8E\xA3"},
+        {"tab, newline, return and backslash by name", "\t\n\r\\", "\\t\\n\\r\\\\"},
+        {"escape, NUL and DEL in octal", std::string_view("\x1B\0\x7F", 3), "\\033\\000\\177"},
+        {"a C1 control in octal, byte by byte", "\xC2\x9B", "\\302\\233"},
+        {"an overlong form and a surrogate in octal", "\xE0\x80\xAF\xED\xA0\x80", "\\340\\200\\257\\355\\240\\200"},
+        {"a sequence cut short at the end", "a\xE2\x82", "a\\342\\202"},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotedText(c.text), c.quoted) << c.name;
 }
 
 // Every refusal: a message that says what is probably wrong, status 1, and
