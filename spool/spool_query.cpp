@@ -98,7 +98,7 @@ SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view d
         const SpoolOutcome<double> turnsPerTurn = TryRead("ratio", ratio, reader);
         if (turnsPerTurn.Failed())
             return turnsPerTurn.error;
-        if (!(turnsPerTurn.value > 0))
+        if (!(turnsPerTurn.value > 0))  // no rim without a ratio: the model's own refusal of it
             return TryLineLevelModel(turnsPerTurn.value, 1, setup, format);
         const double rim = *setup.retrieveMetres / (std::numbers::pi * turnsPerTurn.value) * 100;
         return TryLineLevelModel(turnsPerTurn.value, rim, setup, format);
