@@ -56,19 +56,19 @@ BENCHMARK(SpoolEstimateCatalogue);
 
 void SpoolEstimateGeometry(benchmark::State& state)
 {
-    Estimate(state, {"", "4.3", "200", {}, "", ""}, "155");
+    Estimate(state, {"", "4.3", "200", {}, "", "", "", ""}, "155");
 }
 BENCHMARK(SpoolEstimateGeometry);
 
 void SpoolEstimateOneCast(benchmark::State& state)
 {
-    Estimate(state, {"", "", "", {"68.85:60"}, "", ""}, "155");
+    Estimate(state, {"", "", "", {"68.85:60"}, "", "", "", ""}, "155");
 }
 BENCHMARK(SpoolEstimateOneCast);
 
 void SpoolEstimateThreeCasts(benchmark::State& state)
 {
-    Estimate(state, {"", "", "", {"40:35.1", "80:67.2", "120:95.3"}, "", ""}, "100");
+    Estimate(state, {"", "", "", {"40:35.1", "80:67.2", "120:95.3"}, "", "", "", ""}, "100");
 }
 BENCHMARK(SpoolEstimateThreeCasts);
 

@@ -27,8 +27,14 @@ SpoolOutcome<LengthScale> TryLengthScale(std::string_view unit, double stickSpac
     return SpoolError{SpoolProblem::UnknownUnit, "unknown unit '" + std::string(unit) + "': use m, yd, ft or wraps"};
 }
 
-SpoolOutcome<double> TryStickSpacing(std::string_view text, const NumberReader& reader, const NumberFormat& format)
+namespace {
+
+// `what` ("the stick spacing") as a length with its unit, in metres; zero
+// only where `zeroAllowed`.
+SpoolOutcome<double> TryLengthWithUnit(std::string_view what, std::string_view text, bool zeroAllowed,
+                                       const NumberReader& reader, const NumberFormat& format)
 {
+    const std::string name(what);
     for (const UnitRow& row : Units) {
         if (row.metres == 0 || !text.ends_with(row.symbol))
             continue;
@@ -36,15 +42,44 @@ SpoolOutcome<double> TryStickSpacing(std::string_view text, const NumberReader& 
         const Outcome<double> length = reader.Read(number);
         if (length.Failed())
             return SpoolError{SpoolProblem::NotANumber,
-                              "the stick spacing '" + std::string(text) + "' is not a length such as 12ft, 2m or 4yd"};
-        if (!(length.value > 0))
-            return SpoolError{SpoolProblem::OutOfRange, "the stick spacing must be above zero, not " +
-                                                            OneDecimal(length.value, format) + ' ' +
-                                                            std::string(row.symbol)};
+                              name + " '" + std::string(text) + "' is not a length such as 12ft, 2m or 4yd"};
+        if (zeroAllowed ? !(length.value >= 0) : !(length.value > 0))
+            return SpoolError{SpoolProblem::OutOfRange,
+                              name + (zeroAllowed ? " must not be below zero, not " : " must be above zero, not ") +
+                                  OneDecimal(length.value, format) + ' ' + std::string(row.symbol)};
         return length.value * row.metres;
     }
-    return SpoolError{SpoolProblem::UnknownUnit,
-                      "the stick spacing '" + std::string(text) + "' needs its unit: 12ft, 2m or 4yd"};
+    return SpoolError{SpoolProblem::UnknownUnit, name + " '" + std::string(text) + "' needs its unit: 12ft, 2m or 4yd"};
+}
+
+}  // namespace
+
+SpoolOutcome<double> TryStickSpacing(std::string_view text, const NumberReader& reader, const NumberFormat& format)
+{
+    return TryLengthWithUnit("the stick spacing", text, false, reader, format);
+}
+
+SpoolOutcome<double> TryRetrievePerTurn(std::string_view text, const NumberReader& reader)
+{
+    constexpr UnitRow PerTurn[] = {{"cm", 0.01}, {"in", 0.0254}};
+    for (const UnitRow& row : PerTurn) {
+        if (!text.ends_with(row.symbol))
+            continue;
+        const Outcome<double> length = reader.Read(text.substr(0, text.size() - row.symbol.size()));
+        if (length.Failed())
+            return SpoolError{SpoolProblem::NotANumber,
+                              "the retrieve '" + std::string(text) + "' is not a length such as 78cm or 31in"};
+        if (!(length.value > 0))
+            return SpoolError{SpoolProblem::OutOfRange, "the retrieve '" + std::string(text) + "' must be above zero"};
+        return length.value * row.metres;
+    }
+    return SpoolError{SpoolProblem::UnknownUnit, "the retrieve '" + std::string(text) +
+                                                     "' needs its unit, as the catalogue gives it: 78cm or 31in"};
+}
+
+SpoolOutcome<double> TryRodLength(std::string_view text, const NumberReader& reader, const NumberFormat& format)
+{
+    return TryLengthWithUnit("the rod's length", text, true, reader, format);
 }
 
 }  // namespace brixo

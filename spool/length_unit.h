@@ -30,4 +30,13 @@ SpoolOutcome<LengthScale> TryLengthScale(std::string_view unit, double stickSpac
 // OutOfRange for a length that is not above zero.
 SpoolOutcome<double> TryStickSpacing(std::string_view text, const NumberReader& reader, const NumberFormat& format);
 
+// The maker's retrieve per crank turn, as catalogues print it: "78cm" or
+// "31in" (inches per turn). In metres; NotANumber, UnknownUnit (no unit or
+// another one), OutOfRange for a retrieve not above zero.
+SpoolOutcome<double> TryRetrievePerTurn(std::string_view text, const NumberReader& reader);
+
+// The rod's line, written as the stick spacing is: "4.2m", "14ft"; zero is
+// no offset. OutOfRange below zero.
+SpoolOutcome<double> TryRodLength(std::string_view text, const NumberReader& reader, const NumberFormat& format);
+
 }  // namespace brixo

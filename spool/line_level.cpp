@@ -55,9 +55,41 @@ double RetrievePerTurn(const LineLevelModel& model, double turns)
     return model.a - 2 * model.b * turns;
 }
 
+namespace {
+
+// ±1.645 σ holds nine in ten of a normal distribution; a sum of a few errors
+// each spread evenly over its range has lighter tails, and 1.6 σ holds nine
+// in ten of it on the simulated reels (bench/bench_spool_accuracy.cpp).
+constexpr double NineInTen = 1.6;
+
+// The variance of L(N) from that of a and b, in metres², by the derivatives
+// ∂L/∂a = N and ∂L/∂b = −N².
+double ModelVariance(const LineLevelModel& model, double turns)
+{
+    const double n2 = turns * turns;
+    return std::max(0.0, n2 * model.varA + n2 * n2 * model.varB - 2 * n2 * turns * model.covAB);
+}
+
+// A count off by up to CountError either way, evenly: a variance of range² / 3.
+constexpr double CountVariance = CountError * CountError / 3;
+
+}  // namespace
+
 double BandHalfWidth(const LineLevelModel& model, double turns)
 {
-    return RetrievePerTurn(model, turns) / 2 + model.spread;
+    const double perTurn = RetrievePerTurn(model, turns);
+    const double variance = perTurn * perTurn * CountVariance + ModelVariance(model, turns);
+    const double fullSpool = model.fullSpoolOnly ? FullSpoolShare * RetrievedLength(model, turns) : 0;
+    return NineInTen * std::sqrt(variance) + fullSpool;
+}
+
+double TurnsBandHalfWidth(const LineLevelModel& model, double turns)
+{
+    const double perTurn = RetrievePerTurn(model, turns);
+    const double modelVariance = ModelVariance(model, turns);
+    const double variance = CountVariance + (modelVariance > 0 ? modelVariance / (perTurn * perTurn) : 0);
+    const double fullSpool = model.fullSpoolOnly ? FullSpoolShare * RetrievedLength(model, turns) / perTurn : 0;
+    return NineInTen * std::sqrt(variance) + fullSpool;
 }
 
 }  // namespace brixo

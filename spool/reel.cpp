@@ -1,5 +1,6 @@
 #include "spool/reel.h"
 
+#include <cmath>
 #include <numbers>
 #include <string>
 
@@ -23,6 +24,12 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
         return NotAboveZero("the ratio", ratio, "", format);
     if (!(diameterCentimetres > 0))
         return NotAboveZero("the diameter", diameterCentimetres, " cm", format);
+    if (diameterCentimetres > WidestSpoolCentimetres)
+        return SpoolError{SpoolProblem::OutOfRange,
+                          "a spool of " + PlainText(diameterCentimetres, format) +
+                              " cm is wider than any reel's: the diameter goes in centimetres, so " +
+                              PlainText(diameterCentimetres, format) + " mm is " +
+                              PlainText(diameterCentimetres / 10, format)};
     if (!(setup.fillGapMillimetres >= 0))
         return SpoolError{SpoolProblem::OutOfRange, "the fill gap must not be below zero, not " +
                                                         PlainText(setup.fillGapMillimetres, format) + " mm"};
@@ -39,7 +46,7 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
     const double full = fullCentimetres / 100;
     const double a = std::numbers::pi * ratio * full;
     const double lineLimit = setup.capacityMetres.value_or(LineLevelModel{}.lineLimit);
-    const Wording words{setup.scale, format};
+    const Wording words{setup.scale, format, setup.rodMetres};
 
     if (setup.coreCentimetres) {
         const double core = *setup.coreCentimetres;
@@ -60,13 +67,34 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
         const double coreMetres = core / 100;
         const double c = (full * full - coreMetres * coreMetres) / lineLimit;
         const double perTurn = std::numbers::pi * ratio;
-        return LineLevelModel{a, c * perTurn * perTurn / 4, lineLimit};
+        LineLevelModel model{a, c * perTurn * perTurn / 4, lineLimit};
+        // a = π·r·D and b = (D² − d²)·(π·r)² / (4·C) both follow the line
+        // level D: ∂a/∂D = π·r, ∂b/∂D = D·(π·r)² / (2·C).
+        const double varD = LineLevelHalfRange * LineLevelHalfRange / 3;
+        const double bByD = full * perTurn * perTurn / (2 * lineLimit);
+        model.varA = perTurn * perTurn * varD;
+        model.covAB = perTurn * bByD * varD;
+        model.varB = bByD * bByD * varD;
+        return model;
     }
-    if (setup.casts.size() == 1)
-        return TryCalibrateOnOneCast(a, lineLimit, setup.casts.front(), words);
+    if (setup.casts.size() == 1) {
+        // Two errors spread evenly over their ranges add their variances,
+        // range² / 3 each: one range of the root of the sum of squares.
+        const double levelRange = std::numbers::pi * ratio * LineLevelHalfRange;
+        const double shortfallRange = a * RetrieveShortfall;
+        return TryCalibrateOnOneCast(a * (1 - RetrieveShortfall), std::hypot(levelRange, shortfallRange), lineLimit,
+                                     setup.casts.front(), words);
+    }
     if (setup.casts.size() > 1)
         return setup.castFit ? *setup.castFit : TryFitCasts(setup.casts, lineLimit, words);
-    return LineLevelModel{a, 0, lineLimit};
+    LineLevelModel model{a, 0, lineLimit};
+    model.fullSpoolOnly = true;
+    return model;
+}
+
+bool IsUncalibrated(const SpoolSetup& setup)
+{
+    return setup.casts.empty() && !setup.coreCentimetres;
 }
 
 SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& format)
@@ -74,8 +102,15 @@ SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& forma
     // A core or a capacity of zero is refused with every model, and no fit.
     if (setup.casts.size() < 2 || setup.coreCentimetres || (setup.capacityMetres && !(*setup.capacityMetres > 0)))
         return true;
-    const SpoolOutcome<LineLevelModel> fit =
-        TryFitCasts(setup.casts, setup.capacityMetres.value_or(LineLevelModel{}.lineLimit), {setup.scale, format});
+    SpoolOutcome<std::vector<CalibrationCast>> pooled =
+        TryPoolSameTurns(std::move(setup.casts), {setup.scale, format, setup.rodMetres});
+    if (pooled.Failed())
+        return pooled.error;
+    setup.casts = std::move(pooled.value);
+    if (setup.casts.size() < 2)
+        return true;
+    const SpoolOutcome<LineLevelModel> fit = TryFitCasts(
+        setup.casts, setup.capacityMetres.value_or(LineLevelModel{}.lineLimit), {setup.scale, format, setup.rodMetres});
     if (fit.Failed())
         return fit.error;
     setup.castFit = fit.value;

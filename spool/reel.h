@@ -30,6 +30,11 @@ struct SpoolSetup {
     std::optional<double> capacityMetres;
     std::vector<CalibrationCast> casts;
     LengthScale scale;  // the angler's unit, for lengths in and out
+    // The line between the spool and the lead hanging at the rod's tip, which
+    // the turns never bring back: in every cast, in no retrieve.
+    double rodMetres = 0;
+    // The maker's retrieve per crank turn, given in place of the diameter.
+    std::optional<double> retrieveMetres;
     // The fit of two or more casts, which the ratio and the diameter do not
     // change: worked out once by TryFitSetupCasts, else for every model.
     std::optional<LineLevelModel> castFit;
@@ -39,8 +44,34 @@ struct SpoolSetup {
 // casts there is nothing to fit. TryFitCasts's failures.
 SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& format);
 
-// The model for a reel of `ratio` with a spool of `diameter` centimetres.
+// Where the line sits when the spool is full is known to this many metres
+// either way, in diameter, unless two or more casts fit it: a millimetre in the
+// gap below the rim either way, fill advice running from half a millimetre to
+// 1/8 in.
+inline constexpr double LineLevelHalfRange = 0.002;
+
+// With one calibration cast, a turn is taken to bring back this share less
+// than π·r·D, give or take as much: mono stretches 1–3 % under the retrieve's
+// tension, and the line's centre lies half its thickness below its level.
+// Two casts or more measure it instead.
+inline constexpr double RetrieveShortfall = 0.015;
+
+// A retrieve per turn gives the rim's diameter, π·D·r; the line is taken to
+// sit this far below the rim unless a fill gap is given, the middle of fill
+// advice (half a millimetre to 1/8 in).
+inline constexpr double RimFillGapMillimetres = 1.5;
+
+// No reel's spool is wider: a diameter above this is probably millimetres.
+inline constexpr double WidestSpoolCentimetres = 30;
+
+// The model for a reel of `ratio` with a spool of `diameter` centimetres:
+// a, b, their uncertainty from the line level's (LineLevelHalfRange) and the
+// casts', and whether it is the full-spool figure alone.
 SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCentimetres, const SpoolSetup& setup,
                                                const NumberFormat& format);
+
+// Neither casts nor the spool's geometry: the answer is the full-spool figure,
+// which reads long.
+bool IsUncalibrated(const SpoolSetup& setup);
 
 }  // namespace brixo

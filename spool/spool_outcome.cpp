@@ -16,6 +16,7 @@ std::string_view SpoolProblemName(SpoolProblem problem)
     case SpoolProblem::BeyondTheSpool: return "BeyondTheSpool";
     case SpoolProblem::ImpossibleCast: return "ImpossibleCast";
     case SpoolProblem::ContradictingCasts: return "ContradictingCasts";
+    case SpoolProblem::SameTurnsApart: return "SameTurnsApart";
     case SpoolProblem::UnknownUnit: return "UnknownUnit";
     case SpoolProblem::MalformedCast: return "MalformedCast";
     }

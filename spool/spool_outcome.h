@@ -21,7 +21,8 @@ enum class SpoolProblem : unsigned char {
     CoreWithCalibration,  // two ways to say how fast the level falls
     BeyondTheSpool,       // more turns or line than the spool holds
     ImpossibleCast,       // a calibration cast no spool could give
-    ContradictingCasts,   // casts whose fit has the spool fill as it empties
+    ContradictingCasts,   // casts no spool meets within their errors
+    SameTurnsApart,       // casts at the same turns whose lengths differ beyond their errors
     UnknownUnit,
     MalformedCast,  // not TURNS:LENGTH
 };

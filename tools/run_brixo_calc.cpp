@@ -13,6 +13,7 @@
 #include "calc/text_to_number.h"
 #include "tools/batch_mode.h"
 #include "tools/command_line.h"
+#include "tools/quoted_text.h"
 #include "tools/spool_command_line.h"
 #include "tools/spool_lines.h"
 
@@ -31,6 +32,7 @@ constexpr std::string_view Help =
     "       brixo-calc < calculations\n"
     "       brixo-calc --spool [OPTION]... [--] TURNS RATIO DIAMETER\n"
     "       brixo-calc --spool [OPTION]... --turns-for=DISTANCE [--] RATIO DIAMETER\n"
+    "       brixo-calc --spool [OPTION]... --retrieve=LENGTH [--] TURNS RATIO\n"
     "       brixo-calc --spool [OPTION]... < casts\n"
     "       brixo-calc -h | --help | -V | --version\n"
     "\n"
@@ -64,12 +66,22 @@ constexpr std::string_view Help =
     "With --spool, brixo-calc estimates the cast apart from that figure, following\n"
     "the line level: after a cast the line sits lower on the spool and every turn\n"
     "brings back less, so turns x catalogue retrieve always reads long. It prints\n"
-    "the estimate, a tab, and the half-width of its band (half a turn either way,\n"
-    "plus the spread of a fit of three or more casts), each with one decimal.\n"
+    "the estimate, a tab, and the half-width of its band, each with one decimal.\n"
+    "The band holds the true length nine times in ten given what brixo-calc was\n"
+    "told: half a turn on every count, how closely each calibration cast was\n"
+    "measured, the fit's uncertainty and, unless two casts fit it, where the line\n"
+    "sits to a millimetre either way. With one cast, a turn is taken to bring\n"
+    "back 1.5 % less than pi x DIAMETER x RATIO, give or take 1.5 %, for stretch.\n"
+    "With no casts and no core, the estimate is\n"
+    "the full-spool figure, which reads long: brixo-calc says so on standard\n"
+    "error and widens the band by 15 % of the length.\n"
     "Line wound in layers keeps its volume; N turns bring back\n"
     "\n"
     "  L(N) = a x N - b x N^2,  a = pi x RATIO x the full line level's diameter\n"
     "\n"
+    "With --spool, DIAMETER is where the line sits when the spool is full. A\n"
+    "catalogue's spool diameter is the rim, 1-2 mm above the line: give\n"
+    "--fill-gap, or calibrate with two casts at different distances.\n"
     "With no more than RATIO and DIAMETER, b = 0 and the estimate is the figure\n"
     "above with pi in place of 3.14. The model knows nothing of backing under the\n"
     "line, a thick shock leader, loose winding or braid slipping on the spool.\n"
@@ -82,16 +94,26 @@ constexpr std::string_view Help =
     "  --core=CM --capacity=M    the spool's core diameter in centimetres and the\n"
     "                            metres of this line that fill it; --capacity alone\n"
     "                            ends the range where that much line is out\n"
-    "  --calibrate=TURNS:LENGTH  a cast of known length and the turns it took\n"
-    "                            (repeatable): one fixes b, two or more fit a and b\n"
+    "  --calibrate=TURNS:LENGTH[:WITHIN]\n"
+    "                            a cast of known length and the turns it took\n"
+    "                            (repeatable): one fixes b, two or more fit a and b;\n"
+    "                            WITHIN is how closely LENGTH was measured, in the\n"
+    "                            unit (default half a wrap in wraps, else 0.5 m)\n"
     "  --unit=m|yd|ft|wraps      the unit of LENGTH, DISTANCE and the answer\n"
     "                            (default m); a wrap is one stick-to-stick pass\n"
     "  --stick-spacing=LENGTH    the distance sticks' spacing, with its unit: 12ft\n"
     "                            (default), 2m, 3.6m, 4yd\n"
+    "  --retrieve=78cm|31in      the maker's retrieve per crank turn, in place of\n"
+    "                            DIAMETER: the rim is retrieve / (pi x RATIO), the\n"
+    "                            line 1.5 mm below it unless --fill-gap says\n"
+    "  --rod=LENGTH              the line from the reel to the lead hanging at the\n"
+    "                            rod's tip, with its unit (4.2m, 14ft; default 0):\n"
+    "                            part of every cast, never brought back by a turn\n"
     "\n"
-    "For example, a cast measured at 16 wraps of sticks 12 ft apart took 68 turns\n"
-    "to reel in; how far went the next, which took 75?\n"
-    "  brixo-calc --spool --unit=wraps --calibrate=68:16 75 5.2 5.5\n"
+    "For example, a cast measured at 16 wraps of sticks 12 ft apart took 62.8 turns\n"
+    "to reel in, with 4.2 m of line from the reel to the lead at the rod's tip; how\n"
+    "far went the next, which took 75?\n"
+    "  brixo-calc --spool --unit=wraps --rod=4.2m --calibrate=62.8:16 75 5.2 5.5\n"
     "Without numbers, --spool reads TURNS RATIO DIAMETER lines from standard input.\n"
     "\n"
     "Exit status: 0 done; 1 the calculation failed, or reading the input or\n"
@@ -134,14 +156,22 @@ int Report(const BatchEnd& end, std::ostream& err)
 
 int Failed(std::ostream& err, const SpoolError& error)
 {
-    err << Program << ErrorReportText(error.message) << '\n';
+    err << Program << QuotedText(ErrorReportText(error.message)) << '\n';
     return 1;
 }
 
-int Answer(const SpoolOutcome<SpoolAnswer>& answer, std::ostream& out, std::ostream& err, const NumberFormat& format)
+// Said once on standard error where nothing but the full-spool figure is
+// known, which the band alone would not tell a script's reader.
+constexpr std::string_view UncalibratedNote =
+    "brixo-calc: uncalibrated: the full-spool figure, reads long; --calibrate with a measured cast narrows the band\n";
+
+int Answer(const SpoolOutcome<SpoolAnswer>& answer, bool uncalibrated, std::ostream& out, std::ostream& err,
+           const NumberFormat& format)
 {
     if (answer.Failed())
         return Failed(err, answer.error);
+    if (uncalibrated)
+        err << UncalibratedNote;
     std::string text;
     AppendSpoolAnswer(answer.value, format, text);
     return Print(out, err, text + '\n');
@@ -154,7 +184,7 @@ int Spool(std::span<const std::string_view> args, std::istream& in, std::ostream
     switch (command.action) {
     case SpoolCommandLine::Action::Help: return Print(out, err, Help);
     case SpoolCommandLine::Action::Version: return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
-    case SpoolCommandLine::Action::Usage: err << Program << command.problem << '\n' << SpoolUsage; return 2;
+    case SpoolCommandLine::Action::Usage: err << Program << QuotedText(command.problem) << '\n' << SpoolUsage; return 2;
     default: break;
     }
     const NumberReader reader(format);
@@ -162,14 +192,18 @@ int Spool(std::span<const std::string_view> args, std::istream& in, std::ostream
     if (setup.Failed())
         return Failed(err, setup.error);
     const std::vector<std::string_view>& numbers = command.numbers;
+    const bool uncalibrated = IsUncalibrated(setup.value);
     switch (command.action) {
     case SpoolCommandLine::Action::Estimate:
-        return Answer(TryEstimateCast(numbers[0], numbers[1], numbers[2], setup.value, reader, format), out, err,
-                      format);
+        return Answer(TryEstimateCast(numbers[0], numbers[1], numbers[2], setup.value, reader, format), uncalibrated,
+                      out, err, format);
     case SpoolCommandLine::Action::TurnsFor:
-        return Answer(TryTurnsFor(command.distance, numbers[0], numbers[1], setup.value, reader, format), out, err,
-                      format);
-    default: return Report(RunBatch(*in.rdbuf(), out, SpoolLineCalculator(setup.value, format)), err);
+        return Answer(TryTurnsFor(command.distance, numbers[0], numbers[1], setup.value, reader, format), uncalibrated,
+                      out, err, format);
+    default:
+        if (uncalibrated)
+            err << UncalibratedNote;
+        return Report(RunBatch(*in.rdbuf(), out, SpoolLineCalculator(setup.value, format)), err);
     }
 }
 
@@ -188,7 +222,7 @@ int RunBrixoCalc(std::span<const std::string_view> args, std::istream& in, std::
     case CommandLine::Action::Version: return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
     case CommandLine::Action::Usage: break;
     }
-    err << Program << command.problem << '\n' << Usage;
+    err << Program << QuotedText(command.problem) << '\n' << Usage;
     return 2;
 }
 

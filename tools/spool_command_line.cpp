@@ -18,6 +18,8 @@ enum Option : int {
     Calibrate,
     Unit,
     StickSpacing,
+    Rod,
+    Retrieve,
 };
 
 // clang-format off
@@ -30,6 +32,8 @@ constexpr option LongOptions[] = {
     {"calibrate",     required_argument, nullptr, Calibrate},
     {"unit",          required_argument, nullptr, Unit},
     {"stick-spacing", required_argument, nullptr, StickSpacing},
+    {"rod",           required_argument, nullptr, Rod},
+    {"retrieve",      required_argument, nullptr, Retrieve},
     {"help",          no_argument,       nullptr, Help},
     {"version",       no_argument,       nullptr, Version},
     {nullptr,         0,                 nullptr, 0},
@@ -146,6 +150,8 @@ SpoolCommandLine ParseSpoolCommandLine(std::span<const std::string_view> args)
         case Calibrate: line.texts.casts.push_back(value); break;
         case Unit: line.texts.unit = value; break;
         case StickSpacing: line.texts.stickSpacing = value; break;
+        case Rod: line.texts.rod = value; break;
+        case Retrieve: line.texts.retrieve = value; break;
         case ':': return UsageError("option '" + std::string(arguments.OriginalAt(optind - 1)) + "' needs a value");
         default: {
             if (optopt >= Spool)
@@ -170,15 +176,24 @@ SpoolCommandLine ParseSpoolCommandLine(std::span<const std::string_view> args)
         return line;
     }
     const std::size_t count = line.numbers.size();
+    // With --retrieve the maker's figure takes DIAMETER's place.
+    const bool retrieve = !line.texts.retrieve.empty();
+    const std::size_t spool = retrieve ? 0 : 1;
     if (turnsFor) {
-        if (count != 2)
-            return UsageError("--turns-for takes RATIO and DIAMETER, found " + std::to_string(count) + " numbers");
+        if (count != 1 + spool)
+            return UsageError(std::string("--turns-for takes RATIO") + (retrieve ? "" : " and DIAMETER") + ", found " +
+                              std::to_string(count) + " numbers");
         line.action = SpoolCommandLine::Action::TurnsFor;
-    } else if (count == 3) {
+    } else if (count == 2 + spool) {
         line.action = SpoolCommandLine::Action::Estimate;
     } else if (count != 0) {
-        return UsageError("expected 3 numbers, found " + std::to_string(count));
+        return UsageError("expected " + std::to_string(2 + spool) + " numbers" +
+                          (retrieve ? " (TURNS RATIO with --retrieve)" : "") + ", found " + std::to_string(count));
+    } else if (retrieve) {
+        return UsageError("--retrieve takes TURNS RATIO as arguments; lines on standard input give DIAMETER");
     }
+    if (retrieve)
+        line.numbers.emplace_back();
     return line;
 }
 

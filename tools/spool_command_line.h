@@ -11,7 +11,7 @@ namespace brixo {
 
 struct SpoolCommandLine {
     enum class Action {
-        Estimate,  // TURNS RATIO DIAMETER
+        Estimate,  // TURNS RATIO DIAMETER, or TURNS RATIO with --retrieve
         TurnsFor,  // --turns-for=DISTANCE RATIO DIAMETER
         Batch,     // no numbers: lines of TURNS RATIO DIAMETER on standard input
         Help,
@@ -22,7 +22,7 @@ struct SpoolCommandLine {
     Action action = Action::Batch;
     SpoolTexts texts;                       // the model's options, as typed
     std::string_view distance;              // for TurnsFor
-    std::vector<std::string_view> numbers;  // the operands, in order
+    std::vector<std::string_view> numbers;  // the operands, in order; DIAMETER empty with --retrieve
     std::string problem;                    // what is wrong, for Usage
 };
 

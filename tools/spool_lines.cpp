@@ -2,6 +2,7 @@
 
 #include "calc/error_report.h"
 #include "spool/spool_query.h"
+#include "tools/quoted_text.h"
 
 namespace brixo {
 
@@ -14,7 +15,7 @@ void SpoolLineCalculator::Answer(const std::string_view (&fields)[3], std::strin
     const SpoolOutcome<SpoolAnswer> answer = TryEstimateCast(fields[0], fields[1], fields[2], setup_, reader_, format_);
     if (answer.Failed()) {
         answers += "error: ";
-        answers += ErrorReportText(answer.error.message);
+        answers += QuotedText(ErrorReportText(answer.error.message));
     } else {
         AppendSpoolAnswer(answer.value, format_, answers);
     }

@@ -56,20 +56,24 @@ std::string Text(const val& query, const char* name)
 }
 
 // The spool-aware estimate, from the same texts brixo-calc takes: query is
-// {turns or distance, ratio, diameter, fillGap, core, capacity, casts: ["TURNS:LENGTH", ...], unit, stickSpacing},
-// an absent or empty text not given. {ok: true, value, band} with one decimal
-// each (the length in the unit, or turns), or {ok: false, problem, text}.
+// {turns or distance, ratio, diameter, fillGap, core, capacity, casts: ["TURNS:LENGTH", ...], unit, stickSpacing,
+// rod, retrieve}, with retrieve (per crank turn, "78cm") in place of an empty diameter,
+// an absent or empty text not given. {ok: true, value, band, uncalibrated}
+// with one decimal each (the length in the unit, or turns; uncalibrated when
+// the value is the full-spool figure, which reads long), or {ok: false,
+// problem, text}.
 val SpoolAnswer(const val& query, bool turnsFor, const std::string& decimalSeparator, const std::string& groupSeparator)
 {
     const brixo::NumberFormat format{decimalSeparator, groupSeparator};
     const brixo::NumberReader reader(format);
     const std::string fillGap = Text(query, "fillGap"), core = Text(query, "core"), capacity = Text(query, "capacity"),
-                      unit = Text(query, "unit"), stickSpacing = Text(query, "stickSpacing");
+                      unit = Text(query, "unit"), stickSpacing = Text(query, "stickSpacing"), rod = Text(query, "rod"),
+                      retrieve = Text(query, "retrieve");
     std::vector<std::string> casts;
     if (query["casts"].isArray())
         for (const val& cast : emscripten::vecFromJSArray<val>(query["casts"]))
             casts.push_back(cast.isString() ? cast.as<std::string>() : std::string());
-    brixo::SpoolTexts texts{fillGap, core, capacity, {}, unit, stickSpacing};
+    brixo::SpoolTexts texts{fillGap, core, capacity, {}, unit, stickSpacing, rod, retrieve};
     for (const std::string& cast : casts)
         texts.casts.push_back(cast);
 
@@ -90,6 +94,7 @@ val SpoolAnswer(const val& query, bool turnsFor, const std::string& decimalSepar
     if (answer.Failed())
         return fail(answer.error);
     result.set("ok", true);
+    result.set("uncalibrated", brixo::IsUncalibrated(setup.value));
     result.set("value", brixo::OneDecimal(answer.value.value, format));
     result.set("band", brixo::OneDecimal(answer.value.band, format));
     return result;

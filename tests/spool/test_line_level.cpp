@@ -112,7 +112,7 @@ TEST(LineLevel, TurnsForThenEstimateGivesTheDistanceBack)
 {
     const NumberReader reader(test::CFormat);
     for (const char* unit : {"m", "yd", "ft", "wraps"}) {
-        const SpoolTexts texts{"", "4.3", "200", {}, unit, ""};
+        const SpoolTexts texts{"", "4.3", "200", {}, unit, "", "", ""};
         const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(texts, reader, test::CFormat);
         ASSERT_FALSE(setup.Failed());
         for (const char* distance : {"5", "17", "40", "52.5"}) {
@@ -154,7 +154,7 @@ TEST(LineLevel, CalibratedOnSomeCastsPredictsTheOthers)
         for (const auto& calibration : calibrations) {
             SCOPED_TRACE(testing::Message() << spool.name << ", calibrated on " << calibration.front() << " and "
                                             << calibration.size() - 1 << " more");
-            const SpoolTexts texts{"", "", "", calibration, "", ""};
+            const SpoolTexts texts{"", "", "", calibration, "", "", "", ""};
             const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(texts, reader, test::CFormat);
             ASSERT_FALSE(setup.Failed()) << setup.error.message;
             for (const Cast& cast : casts) {

@@ -28,7 +28,7 @@ std::vector<std::string> Split(const std::string& text, char separator)
 std::string Answer(const std::vector<std::string>& fields, const NumberFormat& format)
 {
     const std::vector<std::string> casts = fields[8].empty() ? std::vector<std::string>() : Split(fields[8], ' ');
-    SpoolTexts texts{fields[5], fields[6], fields[7], {}, fields[9], fields[10]};
+    SpoolTexts texts{fields[5], fields[6], fields[7], {}, fields[9], fields[10], fields[11], fields[12]};
     for (const std::string& cast : casts)
         texts.casts.push_back(cast);
     const NumberReader reader(format);
@@ -48,7 +48,8 @@ std::string Answer(const std::vector<std::string>& fields, const NumberFormat& f
 }
 
 // Each line of the answer file, which the web edition's test reads too:
-// locale, action, the turns or distance, ratio, diameter, the options, and
+// locale, action, the turns or distance, ratio, diameter, the options, the
+// rod's line, the retrieve per turn, and
 // the estimate and band, or the problem's name.
 TEST(SpoolCases, EveryLineMatchesTheAnswerFile)
 {
@@ -63,11 +64,11 @@ TEST(SpoolCases, EveryLineMatchesTheAnswerFile)
             continue;
         SCOPED_TRACE(testing::Message() << "line " << lineNumber << ": " << line);
         const std::vector<std::string> fields = Split(line, '\t');
-        ASSERT_EQ(fields.size(), 13u);
+        ASSERT_EQ(fields.size(), 15u);
         ASSERT_TRUE(fields[1] == "estimate" || fields[1] == "turns-for");
         const NumberFormat* format = test::FormatNamed(fields[0]);
         ASSERT_NE(format, nullptr);
-        const std::string expected = fields[12].empty() ? fields[11] : fields[11] + '\t' + fields[12];
+        const std::string expected = fields[14].empty() ? fields[13] : fields[13] + '\t' + fields[14];
         EXPECT_EQ(Answer(fields, *format), expected);
         ++checked;
     }

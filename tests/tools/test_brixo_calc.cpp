@@ -14,6 +14,7 @@
 
 #include "brixo/config.h"
 #include "tests/calc/locale_formats.h"
+#include "tools/quoted_text.h"
 #include "tools/run_brixo_calc.h"
 
 namespace brixo {
@@ -188,15 +189,33 @@ TEST(BrixoCalc, HelpExplainsFormulaArithmeticOrderAndLocale)
     const Outcome run = RunWith({"--help"}, "", test::CFormat);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* part :
-         {"brixo-calc [--] TURNS RATIO DIAMETER", "DIAMETER x 3.14 x RATIO x TURNS / 100", "64 significant bits",
-          "'brixo-calc 100 0.0025 1' prints 0.0079", "LC_ALL", "single tab", "-V, --version", "--spool ",
-          "--turns-for=DISTANCE ", "--fill-gap=MM ", "--core=CM ", "--capacity=M ", "--calibrate=TURNS:LENGTH ",
-          "--unit=m|yd|ft|wraps ", "--stick-spacing=LENGTH ", "backing", "shock leader", "braid"})
+    for (const char* part : {"brixo-calc [--] TURNS RATIO DIAMETER",
+                             "DIAMETER x 3.14 x RATIO x TURNS / 100",
+                             "64 significant bits",
+                             "'brixo-calc 100 0.0025 1' prints 0.0079",
+                             "LC_ALL",
+                             "single tab",
+                             "-V, --version",
+                             "--spool ",
+                             "--turns-for=DISTANCE ",
+                             "--fill-gap=MM ",
+                             "--core=CM ",
+                             "--capacity=M ",
+                             "--calibrate=TURNS:LENGTH[:WITHIN]",
+                             "--rod=LENGTH ",
+                             "nine times in ten",
+                             "--unit=m|yd|ft|wraps ",
+                             "--stick-spacing=LENGTH ",
+                             "backing",
+                             "shock leader",
+                             "braid"})
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(RunWith({"-h"}, "", test::CFormat).out, run.out);
 }
 
+const std::string Uncalibrated =
+    "brixo-calc: uncalibrated: the full-spool figure, reads long; --calibrate with a "
+    "measured cast narrows the band\n";
 const std::string SpoolUsage =
     "brixo-calc: usage: brixo-calc --spool [OPTION]... [--] TURNS RATIO DIAMETER (or --help)\n";
 
@@ -206,17 +225,18 @@ TEST(BrixoCalc, SpoolAnswersCalibratesAndInverts)
 {
     const ArgumentCase cases[] = {
         // clang-format off
-        {"catalogue only: pi where the design has 3.14", {"--spool", "155", "3.8", "7"}, "", &test::CFormat, {0, "129.5\t0.4\n", ""}},
-        {"the spool's geometry", {"--spool", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "60.0\t0.4\n", ""}},
-        {"options before, between and after the numbers", {"68.85", "--core", "4.3", "5.2", "--capacity", "200", "5.5", "--spool"}, "", &test::CFormat, {0, "60.0\t0.4\n", ""}},
-        {"--turns-for", {"--spool", "--core=4.3", "--capacity=200", "--turns-for=120", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t0.5\n", ""}},
-        {"--turns-for with its value apart", {"--spool", "--turns-for", "120", "--core=4.3", "--capacity=200", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t0.5\n", ""}},
-        {"a fill gap", {"--spool", "--fill-gap=1", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "58.1\t0.4\n", ""}},
-        {"one cast in wraps of sticks 12 ft apart", {"--spool", "--unit=wraps", "--calibrate=68:16", "75", "5.2", "5.5"}, "", &test::CFormat, {0, "17.6\t0.1\n", ""}},
-        {"two casts", {"--spool", "--calibrate=68.85:60", "--calibrate", "105:90", "142.4", "5.2", "5.5"}, "", &test::CFormat, {0, "119.9\t0.4\n", ""}},
-        {"sticks 2 m apart", {"--spool", "--unit=wraps", "--stick-spacing=2m", "--core=4.3", "--capacity=200", "100", "5.2", "5.5"}, "", &test::CFormat, {0, "43.0\t0.2\n", ""}},
-        {"es: decimal commas in and out", {"--spool", "--calibrate=68,85:60", "142,4", "5,2", "5,5"}, "", &test::EsEsFormat, {0, "120,0\t0,4\n", ""}},
-        {"fr: grouped with a no-break space", {"--spool", "--unit=ft", "--capacity=1\u00A0500", "--turns-for=1\u202F000", "5,2", "5,5"}, "", &test::FrFrFormat, {0, "339,2\t0,5\n", ""}},
+        {"catalogue only: pi where the design has 3.14", {"--spool", "155", "3.8", "7"}, "", &test::CFormat, {0, "129.5\t19.8\n", Uncalibrated}},
+        {"the spool's geometry", {"--spool", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "60.0\t1.8\n", ""}},
+        {"options before, between and after the numbers", {"68.85", "--core", "4.3", "5.2", "--capacity", "200", "5.5", "--spool"}, "", &test::CFormat, {0, "60.0\t1.8\n", ""}},
+        {"--turns-for", {"--spool", "--core=4.3", "--capacity=200", "--turns-for=120", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t3.7\n", ""}},
+        {"--turns-for with its value apart", {"--spool", "--turns-for", "120", "--core=4.3", "--capacity=200", "5.2", "5.5"}, "", &test::CFormat, {0, "142.4\t3.7\n", ""}},
+        {"a fill gap", {"--spool", "--fill-gap=1", "--core=4.3", "--capacity=200", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "58.1\t1.8\n", ""}},
+        {"one cast in wraps of sticks 12 ft apart", {"--spool", "--unit=wraps", "--calibrate=68:16", "75", "5.2", "5.5"}, "", &test::CFormat, {0, "17.6\t0.6\n", ""}},
+        {"two casts", {"--spool", "--calibrate=68.85:60", "--calibrate", "105:90", "142.4", "5.2", "5.5"}, "", &test::CFormat, {0, "119.9\t2.2\n", ""}},
+        {"the rod's line in feet", {"--spool", "--unit=wraps", "--rod=14ft", "--calibrate=62.8:16", "75", "5.2", "5.5"}, "", &test::CFormat, {0, "18.8\t0.7\n", ""}},
+        {"sticks 2 m apart", {"--spool", "--unit=wraps", "--stick-spacing=2m", "--core=4.3", "--capacity=200", "100", "5.2", "5.5"}, "", &test::CFormat, {0, "43.0\t1.2\n", ""}},
+        {"es: decimal commas in and out", {"--spool", "--calibrate=68,85:60", "142,4", "5,2", "5,5"}, "", &test::EsEsFormat, {0, "122,0\t5,6\n", ""}},
+        {"fr: grouped with a no-break space", {"--spool", "--unit=ft", "--capacity=1\u00A0500", "--turns-for=1\u202F000", "5,2", "5,5"}, "", &test::FrFrFormat, {0, "339,2\t51,3\n", Uncalibrated}},
         {"a negative first number is a number, and refused", {"--spool", "-155", "3.8", "7"}, "", &test::CFormat, {1, "", "brixo-calc: the turns must not be below zero, not -155.\n"}},
         {"a negative option value is a number", {"--spool", "--fill-gap", "-1", "1", "5.2", "5.5"}, "", &test::CFormat, {1, "", "brixo-calc: the fill gap must not be below zero, not -1 mm.\n"}},
         {"-- ends the options", {"--spool", "--", "-1", "5.2", "5.5"}, "", &test::CFormat, {1, "", "brixo-calc: the turns must not be below zero, not -1.\n"}},
@@ -226,20 +246,55 @@ TEST(BrixoCalc, SpoolAnswersCalibratesAndInverts)
          {"--spool", "--core=4.3", "--capacity=200"},
          "68.85\t5.2\t5.5\n250\t5.2\t5.5\n1\t1\n0\t5.2\t5.5\r\n",
          &test::CFormat,
-         {0, "60.0\t0.4\nerror: 250 turns go beyond the spool's line: it is empty after 249.9 turns.\n"
+         {0, "60.0\t1.8\nerror: 250 turns go beyond the spool's line: it is empty after 249.9 turns.\n"
              "error: expected 3 tab-separated fields, found 2\n0.0\t0.4\n", ""}},
         {"batch: a bad option reads no line", {"--spool", "--unit=km"}, "1\t1\t1\n", &test::CFormat, {1, "", "brixo-calc: unknown unit 'km': use m, yd, ft or wraps.\n"}},
+        {"batch: an escape byte in a line is quoted", {"--spool"}, "\033[31mX\t3.8\t7\n", &test::CFormat, {0, "error: the turns '\\033[31mX' is not a number.\n", Uncalibrated}},
+        {"a newline in an argument stays in its message's line", {"--spool", "1\n2", "3.8", "7"}, "", &test::CFormat, {1, "", "brixo-calc: the turns '1\\n2' is not a number.\n"}},
+        {"UTF-8 as it is; a C1 control, a stray byte and a backslash quoted", {"--spool", "--unit=ñ\\\xC2\x9B\xFF", "1", "1", "1"}, "", &test::CFormat, {1, "", "brixo-calc: unknown unit 'ñ\\\\\\302\\233\\377': use m, yd, ft or wraps.\n"}},
+        {"an option's name quoted", {"--spool", "--\x1b[2J", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--\\033[2J'\n" + SpoolUsage}},
+        {"an option's name quoted without --spool", {"--\x1b[2J"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--\\033[2J'\n" + Usage}},
+        {"es: a decimal point in a cast named", {"--spool", "--calibrate=68.85:60", "142,4", "5,2", "5,5"}, "", &test::EsEsFormat, {1, "", "brixo-calc: the cast '68.85:60' has a decimal point where this locale writes ',': 68,85:60.\n"}},
+        {"a diameter in millimetres named", {"--spool", "--calibrate=60:50", "100", "5.2", "55"}, "", &test::CFormat, {1, "", "brixo-calc: a spool of 55 cm is wider than any reel's: the diameter goes in centimetres, so 55 mm is 5.5.\n"}},
+        {"the maker's retrieve in place of DIAMETER", {"--spool", "--retrieve=78cm", "--calibrate=60:40", "100", "5.3"}, "", &test::CFormat, {0, "63.2\t2.6\n", ""}},
+        {"--turns-for with --retrieve takes RATIO", {"--spool", "--retrieve=31in", "--calibrate=60:40", "--turns-for=60", "5.3"}, "", &test::CFormat, {0, "95.0\t4.2\n", ""}},
+        {"--retrieve with DIAMETER too", {"--spool", "--retrieve=78cm", "100", "5.3", "4.7"}, "", &test::CFormat, {2, "", "brixo-calc: expected 2 numbers (TURNS RATIO with --retrieve), found 3\n" + SpoolUsage}},
+        {"--retrieve without numbers", {"--spool", "--retrieve=78cm"}, "100\t5.3\t4.7\n", &test::CFormat, {2, "", "brixo-calc: --retrieve takes TURNS RATIO as arguments; lines on standard input give DIAMETER\n" + SpoolUsage}},
+        {"no infinite answer", {"--spool", "--turns-for=1e308", "3.8", "7"}, "", &test::CFormat, {1, "", "brixo-calc: no finite answer: the numbers are too large for any reel; check the turns, the ratio and the diameter.\n"}},
         {"two numbers", {"--spool", "1", "2"}, "", &test::CFormat, {2, "", "brixo-calc: expected 3 numbers, found 2\n" + SpoolUsage}},
         {"--turns-for with three numbers", {"--spool", "--turns-for=60", "1", "5.2", "5.5"}, "", &test::CFormat, {2, "", "brixo-calc: --turns-for takes RATIO and DIAMETER, found 3 numbers\n" + SpoolUsage}},
         {"an unknown option", {"--spool", "--bogus=1", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--bogus'\n" + SpoolUsage}},
         {"an ambiguous option", {"--spool", "--ca=200", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: ambiguous option '--ca'\n" + SpoolUsage}},
-        {"an abbreviated option", {"--spool", "--cap=200", "--co", "4.3", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "60.0\t0.4\n", ""}},
+        {"an abbreviated option", {"--spool", "--cap=200", "--co", "4.3", "68.85", "5.2", "5.5"}, "", &test::CFormat, {0, "60.0\t1.8\n", ""}},
         {"an unknown short option", {"--spool", "-x", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '-x'\n" + SpoolUsage}},
         {"a value for --spool", {"--spool=yes", "1", "1", "1", "--spool"}, "", &test::CFormat, {2, "", "brixo-calc: option '--spool' takes no value\n" + SpoolUsage}},
         {"an option without its value", {"--spool", "1", "1", "1", "--unit"}, "", &test::CFormat, {2, "", "brixo-calc: option '--unit' needs a value\n" + SpoolUsage}},
     };
     // clang-format on
     ExpectRuns(cases);
+}
+
+// What brixo-calc echoes reaches the terminal as text only: well-formed
+// UTF-8 as it is, anything a terminal could act on as an escape.
+TEST(BrixoCalc, QuotedTextLeavesOnlyPrintableText)
+{
+    const struct {
+        std::string_view name;
+        std::string_view text;
+        std::string_view quoted;
+        // clang-format off
+    } cases[] = {
+        {"printable ASCII as it is", "60:45 m", "60:45 m"},
+        {"two, three and four bytes of UTF-8 as they are", "ñ€\xF0\x9F\x8E\xA3", "ñ€\xF0\x9F\x8E\xA3"},
+        {"tab, newline, return and backslash by name", "\t\n\r\\", "\\t\\n\\r\\\\"},
+        {"escape, NUL and DEL in octal", std::string_view("\x1B\0\x7F", 3), "\\033\\000\\177"},
+        {"a C1 control in octal, byte by byte", "\xC2\x9B", "\\302\\233"},
+        {"an overlong form and a surrogate in octal", "\xE0\x80\xAF\xED\xA0\x80", "\\340\\200\\257\\355\\240\\200"},
+        {"a sequence cut short at the end", "a\xE2\x82", "a\\342\\202"},
+    };
+    // clang-format on
+    for (const auto& c : cases)
+        EXPECT_EQ(QuotedText(c.text), c.quoted) << c.name;
 }
 
 // Every refusal: a message that says what is probably wrong, status 1, and
@@ -258,16 +313,18 @@ TEST(BrixoCalc, SpoolRefusesBadInputWithAMessage)
         {{"--core=4.3", "--capacity=200", "--calibrate=68.85:60", "1", "5.2", "5.5"}, "give the core and capacity or calibration casts, not both: each says how fast the line level falls"},
         {{"--core=4.3", "--capacity=200", "250", "5.2", "5.5"}, "250 turns go beyond the spool's line: it is empty after 249.9 turns"},
         {{"--core=4.3", "--capacity=200", "--turns-for=201", "5.2", "5.5"}, "201.0 m is more line than the spool holds, 200.0 m at most"},
-        {{"--calibrate=50:45", "1", "5.2", "5.5"}, "the cast 50:45 cannot be: 50 turns bring back at most 44.9 m, even from a brim-full spool; check the ratio, the diameter in centimetres and that the length is in m"},
-        {{"--unit=yd", "--calibrate=50:20", "1", "5.2", "5.5"}, "the cast 50:20 cannot be: less than half of the 49.1 yd that 50 turns bring back from a full spool would need the line level to fall below the spool's centre; check the turns and that the length is in yd"},
+        {{"--calibrate=50:48", "1", "5.2", "5.5"}, "the cast 50:48 cannot be: 50 turns bring back 44.3 m from a brim-full spool, too little however the turns were counted and the line was measured; check the ratio, the diameter in centimetres and that the length is in m"},
+        {{"--unit=yd", "--calibrate=50:20", "1", "5.2", "5.5"}, "the cast 50:20 cannot be: less than half of the 48.4 yd that 50 turns bring back from a full spool would need the line level to fall below the spool's centre; check the turns and that the length is in yd"},
         {{"--capacity=50", "--calibrate=68.85:60", "1", "5.2", "5.5"}, "the cast 68.85:60 cannot be: it is longer than the line on the spool, 50.0 m; check the capacity and that the length is in m"},
-        {{"--calibrate=40:30", "--calibrate=80:70", "1", "5.2", "5.5"}, "the casts contradict each other: together they say a turn brings back more line as the spool empties; check each cast's turns and length"},
+        {{"--calibrate=40:30", "--calibrate=80:70", "1", "5.2", "5.5"}, "the casts contradict each other: 40:30 is 3.9 m off the line the others give, more than half a turn and its measuring allow; check its turns and length"},
         {{"--calibrate=20:20", "--calibrate=40:30", "--calibrate=45:20", "1", "5.2", "5.5"}, "the casts contradict each other: together they say the spool would be empty before 40:30; check each cast's turns and length"},
-        {{"--calibrate=50:40", "--calibrate=50:42", "1", "5.2", "5.5"}, "the casts all took the same turns: casts of different lengths are needed to tell how much a turn brings back from how fast that falls"},
+        {{"--calibrate=50:40", "--calibrate=50:42", "1", "5.2", "5.5"}, "the casts 50:40 and 50:42 took the same turns but are 2.0 m apart, more than half a turn and their measuring allow: one of them is mistyped"},
         {{"--unit=km", "1", "5.2", "5.5"}, "unknown unit 'km': use m, yd, ft or wraps"},
         {{"--unit=wraps", "--stick-spacing=12", "1", "5.2", "5.5"}, "the stick spacing '12' needs its unit: 12ft, 2m or 4yd"},
-        {{"--calibrate=60-45", "1", "5.2", "5.5"}, "the cast '60-45' is not TURNS:LENGTH, such as 60:45"},
-        {{"--calibrate=60:", "1", "5.2", "5.5"}, "the cast '60:' is not TURNS:LENGTH, such as 60:45"},
+        {{"--calibrate=60-45", "1", "5.2", "5.5"}, "the cast '60-45' is not TURNS:LENGTH or TURNS:LENGTH:WITHIN, such as 60:45 or 60:45:1"},
+        {{"--calibrate=60:", "1", "5.2", "5.5"}, "the cast '60:' is not TURNS:LENGTH or TURNS:LENGTH:WITHIN, such as 60:45 or 60:45:1"},
+        {{"--rod=4.2m", "--calibrate=62.8:4", "1", "5.2", "5.5"}, "the cast '62.8:4' is no longer than the rod's line, 4.2 m: the length goes from the lead to the reel"},
+        {{"--rod=4.2m", "--turns-for=4", "5.2", "5.5"}, "4.0 m is shorter than the rod's line, 4.2 m, which no turn brings back"},
         {{"--fill-gap=27.5", "1", "5.2", "5.5"}, "a fill gap of 27.5 mm leaves no line on a spool of 5.5 cm: the gap goes in millimetres, the diameter in centimetres"},
         {{"1", "5,2", "5.5"}, "the ratio '5,2' is not a number"},
     };
@@ -413,12 +470,15 @@ TEST(BrixoCalc, ProgramReportsFailedReadsAndWrites)
         {"yes '155\t3.8\t7' | head -n 100000 | " + program + " 2>&1 >/dev/full", {1, full}},
         {program + " 2>&1 >/dev/null </", {1, "brixo-calc: cannot read the input: Is a directory\n"}},
         {program + " 155 3.8 7 2>&1 >/dev/null", {0, ""}},
-        {program + " --spool 155 3.8 7 2>&1 >/dev/full", {1, full}},
-        {"printf '155\\t3.8\\t7\\n' | " + program + " --spool 2>&1 >/dev/full", {1, full}},
-        {program + " --spool 2>&1 >/dev/null </", {1, "brixo-calc: cannot read the input: Is a directory\n"}},
+        {program + " --spool --core=4.3 --capacity=200 155 3.8 7 2>&1 >/dev/full", {1, full}},
+        {"printf '155\\t3.8\\t7\\n' | " + program + " --spool --core=4.3 --capacity=200 2>&1 >/dev/full", {1, full}},
+        {program + " --spool --core=4.3 --capacity=200 2>&1 >/dev/null </", {1, "brixo-calc: cannot read the input: Is a directory\n"}},
+        {program + " --spool 155 3.8 7 2>&1 >/dev/null", {0, Uncalibrated}},
         {program + " --spool --unit=km 1 1 1 2>/dev/null", {1, ""}},
-        {program + " --spool --calibrate=50:45 1 5.2 5.5 2>&1 >/dev/null",
-         {1, "brixo-calc: the cast 50:45 cannot be: 50 turns bring back at most 44.9 m, even from a brim-full spool; "
+        {program + " --spool 1e300 1e300 1e300 2>/dev/null", {1, ""}},
+        {program + " --spool --calibrate=50:48 1 5.2 5.5 2>&1 >/dev/null",
+         {1, "brixo-calc: the cast 50:48 cannot be: 50 turns bring back 44.3 m from a brim-full spool, too little "
+             "however the turns were counted and the line was measured; "
              "check the ratio, the diameter in centimetres and that the length is in m.\n"}},
     };
     // clang-format on
@@ -445,11 +505,11 @@ TEST(BrixoCalc, ProgramFollowsTheEnvironmentLocale)
         {"LC_NUMERIC=de_DE.UTF-8 LANG=en_US.UTF-8", "155 3,8 7", "129,4622\n"},
         {"LANG=fr_FR.UTF-8", "155 3.8 7", "brixo-calc: Invalid variant type conversion.\n"},
         {"LC_ALL=C LANG=es_ES.UTF-8", "155 3.8 7", "129.4622\n"},
-        {"LC_ALL=C", "--spool --calibrate=68.85:60 142.4 5.2 5.5", "120.0\t0.4\n"},
-        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "120,0\t0,4\n"},
-        {"LC_ALL=fr_FR.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "120,0\t0,4\n"},
-        {"LC_ALL=fr_FR.UTF-8", "--spool --unit=yd --turns-for=1\u202F000 5,2 5,5", "1017,7\t0,5\n"},
-        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=50:45 1 5,2 5,5", "brixo-calc: the cast 50:45 cannot be: 50 turns bring back at most 44,9 m, even from a brim-full spool; check the ratio, the diameter in centimetres and that the length is in m.\n"},
+        {"LC_ALL=C", "--spool --calibrate=68.85:60 142.4 5.2 5.5", "122.0\t5.6\n"},
+        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "122,0\t5,6\n"},
+        {"LC_ALL=fr_FR.UTF-8", "--spool --calibrate=68,85:60 142,4 5,2 5,5", "122,0\t5,6\n"},
+        {"LC_ALL=fr_FR.UTF-8", "--spool --unit=yd --turns-for=1\u202F000 5,2 5,5", "brixo-calc: uncalibrated: the full-spool figure, reads long; --calibrate with a measured cast narrows the band\n1017,7\t153,1\n"},
+        {"LC_ALL=es_ES.UTF-8", "--spool --calibrate=50:48 1 5,2 5,5", "brixo-calc: the cast 50:48 cannot be: 50 turns bring back 44,3 m from a brim-full spool, too little however the turns were counted and the line was measured; check the ratio, the diameter in centimetres and that the length is in m.\n"},
     };
     // clang-format on
     for (const auto& c : cases) {

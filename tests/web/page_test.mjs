@@ -997,6 +997,8 @@ const calibratedCase = readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv
   .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[8] === "68.85:60 105:90" && fields[9] === "");
 const [, , calibratedTurns, calibratedRatio, calibratedDiameter] = calibratedCase;
 const calibrationCasts = calibratedCase[8].split(" ").map((cast) => cast.split(":"));
+// Its last two columns: the estimate and its band.
+const [calibratedEstimate, calibratedBand] = calibratedCase.slice(-2);
 
 async function openKit(target) {
   target ??= kitPage;
@@ -1101,10 +1103,10 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   assert.deepEqual([await value(kitPage, "Edit2"), await value(kitPage, "Edit3")], [calibratedRatio, calibratedDiameter]);
   await closeKit();
   await result("50");
-  assert.match(await text(kitPage, "KitEstimate"), /^≈ \d+\.\d m ± \d\.\d · cifra a carrete lleno/);
+  assert.match(await text(kitPage, "KitEstimate"), /^≈ \d+\.\d m ± \d+\.\d · cifra a carrete lleno/);
   // A cast no spool could give is the core's refusal, translated, and nothing is kept.
   await openKit();
-  await type(kitPage, "KitCastLength", "45");
+  await type(kitPage, "KitCastLength", "48");
   await kitPage.click("#KitAddCast");
   await kitPage.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
   assert.match(await text(kitPage, "ErrorReportMessage"), /^Ningún carrete da este lance/);
@@ -1118,7 +1120,7 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   await kitPicture("web-kit-360.png", "KitCalibrations", "end");
   await closeKit();
   await result(calibratedTurns);
-  const expected = `≈ ${calibratedCase[11]} m ± ${calibratedCase[12]} · calibrado con 2 lances`;
+  const expected = `≈ ${calibratedEstimate} m ± ${calibratedBand} · calibrado con 2 lances`;
   assert.equal(await text(kitPage, "KitEstimate"), expected);
   assert.equal(await value(kitPage, "Edit4"), await kitPage.evaluate(
     (turns, ratio, diameter) => createBrixo().then((brixo) => brixo.calculateMeters(turns, ratio, diameter, ".", ",").text),
@@ -1179,10 +1181,10 @@ test("kept casts are listed with the outing's best and average, and can be delet
   await kitPage.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 3, { timeout: 5000 });
   const entries = await listed(kitPage, "KitCasts");
   assert.ok(entries.some((entry) => entry.includes(`Feeder 55 · ${calibratedTurns} vueltas`) &&
-                                    entry.endsWith(`≈ ${calibratedCase[11]} m`)), entries.join("\n"));
+                                    entry.endsWith(`≈ ${calibratedEstimate} m`)), entries.join("\n"));
   const outingText = await text(kitPage, "KitOuting");
   const outing = outingText.match(/^Hoy: mejor (\d+\.\d) m, media (\d+\.\d) m$/) || [outingText];
-  assert.equal(outing[1], calibratedCase[11], outing[0]);
+  assert.equal(outing[1], calibratedEstimate, outing[0]);
   await kitPage.click("#KitCasts li:last-child button");
   await kitPage.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 2, { timeout: 5000 });
   assert.notEqual(await text(kitPage, "KitOuting"), outing[0]);

@@ -17,12 +17,12 @@ readFileSync(casesPath, "utf8").split("\n").forEach((line, index) => {
   if (line === "" || line.startsWith("#"))
     return;
   const fields = line.split("\t");
-  const [locale, action, number, ratio, diameter, fillGap, core, capacity, casts, unit, stickSpacing, answer, band] =
-    fields;
-  if (fields.length !== 13 || !(locale in formats) || !["estimate", "turns-for"].includes(action))
+  const [locale, action, number, ratio, diameter, fillGap, core, capacity, casts, unit, stickSpacing, rod, retrieve,
+    answer, band] = fields;
+  if (fields.length !== 15 || !(locale in formats) || !["estimate", "turns-for"].includes(action))
     throw new Error(`line ${index + 1}: cannot read ${JSON.stringify(line)}`);
   const query = {
-    ratio, diameter, fillGap, core, capacity, unit, stickSpacing,
+    ratio, diameter, fillGap, core, capacity, unit, stickSpacing, rod, retrieve,
     casts: casts === "" ? [] : casts.split(" "),
     [action === "estimate" ? "turns" : "distance"]: number,
   };
