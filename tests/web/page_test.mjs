@@ -914,7 +914,8 @@ test("a first visit's service worker asks the host only for what the page did no
       await serviceWorkerReady(visitor);
       const stored = await visitor.evaluate(async () => {
         const names = await caches.keys();
-        return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
+        return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((request) => request.url)
+          .filter((url) => !url.includes("/sw.js?")) : [];
       });
       assert.equal(stored.length, files.length, `${entry}: the service worker stored every file`);
       const loadedByPage = new Set(host.requests.filter(([, by]) => by !== "empty").map(([path]) => path));
@@ -1013,7 +1014,7 @@ test("the kit's code loads only when the kit is opened", async () => {
   await kitPage.goto(`${origin}/`);
   await ready(kitPage);
   const loaded = () => kitPage.evaluate(
-    () => performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/kit.js")));
+    () => performance.getEntriesByType("resource").some((entry) => new URL(entry.name).pathname.endsWith("/kit.js")));
   assert.equal(await loaded(), false);
   await openKit();
   assert.equal(await loaded(), true);
