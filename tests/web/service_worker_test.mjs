@@ -201,6 +201,7 @@ test("a tab of build 1 left open while another takes build 2 is told so, and its
       await newer.reload();
       await ready(newer);
       await oneBuildKept(newer);
+      await newer.bringToFront();
       await newer.click("#KitCommand");
       await newer.waitForSelector("#KitWindow[open]", { timeout: 10000 });
       assert.equal(await marked(newer, "kitBuild"), "2");

@@ -104,9 +104,12 @@ const pagesInScope = async () => (await worker.clients.matchAll({ includeUncontr
   .filter((client) => client.url.startsWith(worker.registration.scope));
 
 // An older build's cache goes when no page loaded with it is left; the
-// records of closed pages go with them.
+// records of closed pages go with them. Caches are listed in the order they
+// were made: one made after this build's is a newer build's, perhaps being
+// installed, and never this worker's to delete.
 async function dropUnneededCaches() {
-  for (const name of await caches.keys()) {
+  const names = await caches.keys();
+  for (const name of names.slice(0, names.indexOf(cacheName) + 1)) {
     const build = buildOf(name);
     if (build === null)
       continue;
