@@ -4,6 +4,8 @@
 // versions, inside the bundles.
 // Usage: node bundle.js SITE_DIR
 import { build } from "esbuild";
+import { createHash } from "node:crypto";
+import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { dirname, join } from "node:path";
 
@@ -13,18 +15,22 @@ if (!siteDir) {
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
-const bundles = [
-  { entry: "page/src/main.js", output: "brixo.js" },
-  { entry: "page/src/kit.js", output: "kit.js", globalName: "brixoKit" },
-];
-
-await Promise.all(bundles.map(({ entry, output, globalName }) => build({
+const bundle = (entry, output, options) => build({
   entryPoints: [join(here, entry)],
   outfile: join(siteDir, output),
   bundle: true,
   format: "iife",
-  globalName,
   target: "es2022",
   legalComments: "inline",
   logLevel: "warning",
-})));
+  ...options,
+});
+
+// The page loads the kit's code only by its build's hash, so that a page of
+// one build never runs another build's kit.
+await bundle("page/src/kit.js", "kit.js", { globalName: "brixoKit" });
+const kit = readFileSync(join(siteDir, "kit.js"));
+const kitHash = (encoding) => createHash("sha256").update(kit).digest(encoding);
+await bundle("page/src/main.js", "brixo.js", {
+  define: { kitScript: JSON.stringify({ src: `kit.js?${kitHash("hex")}`, integrity: `sha256-${kitHash("base64")}` }) },
+});

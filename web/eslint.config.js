@@ -4,7 +4,7 @@ import globals from "globals";
 
 const pageNames = { pageIds: "readonly", languageCommandIds: "readonly", loadFailedTexts: "readonly",
                     captionTargets: "readonly", wideLayoutQuery: "readonly", numberFormatOf: "readonly",
-                    createBrixo: "readonly" };
+                    createBrixo: "readonly", kitScript: "readonly" };
 
 export default [
   { ignores: ["node_modules/"] },
@@ -27,6 +27,14 @@ export default [
     files: ["page/number_format.js"],
     // Its function is the page's global, read by the page's script and by its own worker.
     languageOptions: { sourceType: "script", globals: { ...globals.browser, ...globals.worker } },
+    rules: { "no-implicit-globals": "off" },
+  },
+  {
+    files: ["page/service_worker.js"],
+    // The build puts the site's files and the build's name before it; the
+    // worker's global scope is its own.
+    languageOptions: { sourceType: "script",
+                       globals: { ...globals.serviceworker, siteFiles: "readonly", siteBuild: "readonly" } },
     rules: { "no-implicit-globals": "off" },
   },
   {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The page's script (web/page/src and what web/ runs under node): its JSDoc
-# types under tsc's strict checks, or its lint under ESLint's flat config.
+# The page's script (web/page/src, the service worker and what web/ runs under
+# node): its JSDoc types under tsc's strict checks, or its lint under ESLint's
+# flat config.
 #   tests/style/check_page_code.sh SOURCE_DIR types|lint|both
 # The page's npm packages must be installed (scripts/page_npm_ci.sh).
 set -euo pipefail
@@ -9,6 +10,7 @@ what=${2:-both}
 test -x node_modules/.bin/tsc || { echo "FAIL: run scripts/page_npm_ci.sh first" >&2; exit 1; }
 if [ "$what" = types ] || [ "$what" = both ]; then
   node_modules/.bin/tsc -p jsconfig.json
+  node_modules/.bin/tsc -p jsconfig.worker.json
   echo "PASS: the page's types"
 fi
 if [ "$what" = lint ] || [ "$what" = both ]; then

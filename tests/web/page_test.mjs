@@ -7,82 +7,30 @@
 // The update check rebuilds sw.js as the build does: BRIXO_CMAKE,
 // BRIXO_SERVICE_WORKER_SCRIPT and BRIXO_SERVICE_WORKER_TEMPLATE name the tools
 // (by default those of the source tree that holds SITE_DIR's build folder).
-import { createServer } from "node:http";
 import { execFileSync } from "node:child_process";
-import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync, utimesSync, writeFileSync } from "node:fs";
+import { appendFileSync, cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { tmpdir } from "node:os";
-import { extname, join, normalize, resolve } from "node:path";
+import { join, resolve } from "node:path";
 import { pathToFileURL } from "node:url";
 import assert from "node:assert/strict";
 import { after, test } from "node:test";
-import puppeteer from "puppeteer-core";
+import { launchChromium, originOf, serve } from "./page_server.mjs";
 
 const [siteDir, screenshotDir] = process.argv.slice(2);
 const sourceDir = resolve(siteDir, "../../../..");
 const serviceWorkerScript = process.env.BRIXO_SERVICE_WORKER_SCRIPT || join(sourceDir, "web/service_worker.cmake");
-const serviceWorkerTemplate = process.env.BRIXO_SERVICE_WORKER_TEMPLATE || join(sourceDir, "web/page/sw.js.in");
-const chromium = process.env.BRIXO_CHROMIUM || "/usr/bin/chromium";
+const serviceWorkerTemplate = process.env.BRIXO_SERVICE_WORKER_TEMPLATE || join(sourceDir, "web/page/service_worker.js");
 const require = createRequire(import.meta.url);
 // The page's generated names: its element ids by code name, as its script has them.
 const { pageIds } = new Function(`${readFileSync(join(siteDir, "page_names.js"), "utf8")}
   return { pageIds, languageCommandIds, captionTargets };`)();
 const axeSource = readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
-const types = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript",
-  ".css": "text/css",
-  ".png": "image/png",
-  ".jpg": "image/jpeg",
-  ".webmanifest": "application/manifest+json",
-};
-
-// Serves `dir` with Last-Modified and no Cache-Control, so that the browser
-// keeps old files by its heuristic freshness as it does with a real host.
-// `server.requests` lists each request's file (the site's root as index.html)
-// and what asked for it (Sec-Fetch-Dest: "empty" for a script's fetch).
-function serve(dir) {
-  const requests = [];
-  const server = createServer((request, response) => {
-    let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
-    if (path.endsWith("/"))
-      path += "index.html";
-    requests.push([path, request.headers["sec-fetch-dest"]]);
-    try {
-      const file = join(dir, path);
-      const modified = new Date(Math.floor(statSync(file).mtimeMs / 1000) * 1000);
-      const since = request.headers["if-modified-since"];
-      if (since && new Date(since) >= modified) {
-        response.writeHead(304);
-        response.end();
-        return;
-      }
-      response.writeHead(200, {
-        "Content-Type": types[extname(path)] || "application/octet-stream",
-        "Last-Modified": modified.toUTCString(),
-      });
-      response.end(readFileSync(file));
-    } catch {
-      response.writeHead(404);
-      response.end();
-    }
-  });
-  server.requests = requests;
-  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
-}
-const originOf = (server) => `http://127.0.0.1:${server.address().port}`;
-
 const server = await serve(siteDir);
 const origin = originOf(server);
 const profile = mkdtempSync(join(tmpdir(), "brixo-chromium-"));
-const browser = await puppeteer.launch({
-  executablePath: chromium,
-  headless: true,
-  userDataDir: profile,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-         "--disable-background-networking", "--disable-component-update", "--disable-sync"],
-});
+const browser = await launchChromium(profile);
 
 // navigator.language and Intl's default locale, as a browser set to `locale` has them.
 async function browseUnder(page, locale) {
@@ -966,7 +914,8 @@ test("a first visit's service worker asks the host only for what the page did no
       await serviceWorkerReady(visitor);
       const stored = await visitor.evaluate(async () => {
         const names = await caches.keys();
-        return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((request) => request.url) : [];
+        return names.length === 1 ? (await (await caches.open(names[0])).keys()).map((request) => request.url)
+          .filter((url) => !url.includes("/sw.js?")) : [];
       });
       assert.equal(stored.length, files.length, `${entry}: the service worker stored every file`);
       const loadedByPage = new Set(host.requests.filter(([, by]) => by !== "empty").map(([path]) => path));
@@ -1067,7 +1016,7 @@ test("the kit's code loads only when the kit is opened", async () => {
   await kitPage.goto(`${origin}/`);
   await ready(kitPage);
   const loaded = () => kitPage.evaluate(
-    () => performance.getEntriesByType("resource").some((entry) => entry.name.endsWith("/kit.js")));
+    () => performance.getEntriesByType("resource").some((entry) => new URL(entry.name).pathname.endsWith("/kit.js")));
   assert.equal(await loaded(), false);
   await openKit();
   assert.equal(await loaded(), true);

@@ -1,12 +1,14 @@
 // What the page's scripts find on the page before theirs: page_names.js,
 // which the build generates from the design table, number_format.js, and the
-// WebAssembly module's loader.
+// WebAssembly module's loader; and what the bundling puts in.
 
 declare const pageIds: Readonly<Record<string, string>>;
 declare const languageCommandIds: readonly string[];
 declare const loadFailedTexts: readonly string[];
 declare const captionTargets: Readonly<Record<string, string | null>>;
 declare const wideLayoutQuery: string;
+// Put in by the bundling: the kit's code of this build, by its hash.
+declare const kitScript: { readonly src: string; readonly integrity: string };
 
 interface NumberFormat {
   decimal: string;

@@ -8,6 +8,7 @@ import { announce, element } from "./page_elements.js";
 import { calculatorFields } from "./calculator.js";
 import { currentNumberFormat } from "./number_formatting.js";
 import { storedLanguage } from "./language_choice.js";
+import { offerUpdateIfOutdated } from "./update_offer.js";
 
 /** @typedef {Awaited<ReturnType<typeof import("./kit/kit_view.js").createKit>>} Kit */
 
@@ -44,11 +45,15 @@ export function addKitCommand() {
   });
 }
 
+// The kit's code of this page's build, asked for by its hash and refused with
+// other bytes; a page opened from a local folder cannot check them.
 /** @returns {Promise<void>} */
 function loadKitScript() {
   return new Promise((loaded, failed) => {
     const script = document.createElement("script");
-    script.src = "kit.js";
+    script.src = kitScript.src;
+    if (location.protocol !== "file:")
+      script.integrity = kitScript.integrity;
     script.addEventListener("load", () => loaded());
     script.addEventListener("error", () => failed(new Error("kit.js did not load")));
     document.head.append(script);
@@ -58,6 +63,8 @@ function loadKitScript() {
 /** @param {HTMLElement} command */
 async function openKit(command) {
   const started = await brixo;
+  if (!kit)
+    await offerUpdateIfOutdated();
   kit ??= loadKitScript().then(() => /** @type {{ brixoKit: typeof import("./kit.js") }} */ (
     /** @type {unknown} */ (window)).brixoKit.createKit({
     brixo: started, language: () => language, numberFormat: currentNumberFormat, showModal, reportError, announce,

@@ -44,6 +44,30 @@ function offerUpdate(worker) {
 }
 
 /**
+ * Offers the reload when a newer version's worker serves the site than the one
+ * this page was loaded with (a notice this page missed, asleep in the
+ * background), before the page loads more of its code.
+ */
+export async function offerUpdateIfOutdated() {
+  const worker = navigator.serviceWorker?.controller;
+  if (!worker)
+    return;
+  const channel = new MessageChannel();
+  /** @type {Promise<{ page: string, worker: string } | null>} */
+  const builds = new Promise((answered) => {
+    channel.port1.addEventListener("message", (event) => answered(event.data));
+    channel.port1.start();
+    // A worker that does not answer is one of a version that did not ask.
+    setTimeout(() => answered(null), 2000);
+  });
+  worker.postMessage("builds", [channel.port2]);
+  const answer = await builds;
+  channel.port1.close();
+  if (answer && answer.page !== answer.worker)
+    showUpdateOffer();
+}
+
+/**
  * @param {() => boolean} canReloadNow  whether a reload now would lose nothing
  */
 export function setUpUpdateOffer(canReloadNow) {
