@@ -166,6 +166,27 @@ test("another app's cache and another Brixo's at another path outlive an update;
   }
 });
 
+test("caches of the worker before caches were named by scope go at this path only", async () => {
+  const host = await sharedHost(["brixo"]);
+  try {
+    await inContext(async (context) => {
+      const other = await opened(context, `${host.origin}/other/`);
+      await other.evaluate(async () => {
+        await (await caches.open("brixo-0123456789abcdef")).put("/brixo/index.html", new Response("this path's"));
+        await (await caches.open("brixo-fedcba9876543210")).put("/brixo-beta/index.html", new Response("beta's"));
+      });
+      const brixo = await opened(context, `${host.origin}/brixo/`);
+      await ready(brixo);
+      await serviceWorkerReady(brixo);
+      await brixo.waitForFunction(async () => !(await caches.keys()).includes("brixo-0123456789abcdef"),
+        { timeout: 20000 });
+      assert.deepEqual(await cachesHolding(other, "/brixo-beta/index.html"), ["beta's"]);
+    });
+  } finally {
+    host.close();
+  }
+});
+
 test("a tab of build 1 left open while another takes build 2 is told so, and its kit is build 1's", async () => {
   const host = await sharedHost(["brixo"]);
   try {

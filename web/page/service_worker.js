@@ -76,9 +76,23 @@ async function keptByBrowser(/** @type {string[]} */ files, /** @type {string} *
 // just loaded; an update, and any file the page has not loaded, comes from the
 // host past the HTTP cache. Files with the same bytes ("./" and
 // "./index.html") are fetched once.
+// Before caches were named by scope, each build's was "brixo-" and 16 hex
+// digits, whatever its path. One that holds this scope's own page is an older
+// build of this Brixo; one of another path is left to its own worker.
+async function isOlderNamingOfThisScope(/** @type {string} */ name) {
+  return /^brixo-[0-9a-f]{16}$/.test(name) && await (await caches.open(name)).match(siteUrl("./index.html")) !== undefined;
+}
+async function cachesOfThisScope() {
+  const names = [];
+  for (const name of await caches.keys())
+    if (buildOf(name) !== null || await isOlderNamingOfThisScope(name))
+      names.push(name);
+  return names;
+}
+
 worker.addEventListener("install", (event) => {
   event.waitUntil((async () => {
-    const firstVisit = !(await caches.keys()).some((name) => buildOf(name) !== null && name !== cacheName);
+    const firstVisit = !(await cachesOfThisScope()).some((name) => name !== cacheName);
     /** @type {Map<string, string[]>} */
     const namesByHash = new Map();
     for (const [file, hash] of siteFiles)
@@ -151,6 +165,10 @@ worker.addEventListener("activate", (event) => {
         await recordClient(client.id, siteBuild);
     await worker.clients.claim();
     await dropUnneededCaches();
+    // Their pages were just taken as this build's: they have no list of files.
+    for (const name of await cachesOfThisScope())
+      if (buildOf(name) === null)
+        await caches.delete(name);
   })());
 });
 
