@@ -361,6 +361,7 @@ TEST(BrixoCalc, QuotedTextLeavesOnlyPrintableText)
         {"a C1 control in octal, byte by byte", "\xC2\x9B", "\\302\\233"},
         {"an overlong form and a surrogate in octal", "\xE0\x80\xAF\xED\xA0\x80", "\\340\\200\\257\\355\\240\\200"},
         {"a sequence cut short at the end", "a\xE2\x82", "a\\342\\202"},
+        {"a code point past U+10FFFF in octal", "\xF4\x90\x80\x80", "\\364\\220\\200\\200"},
     };
     // clang-format on
     for (const auto& c : cases)
@@ -397,6 +398,7 @@ TEST(BrixoCalc, SpoolRefusesBadInputWithAMessage)
         {{"--rod=4.2m", "--turns-for=4", "5.2", "5.5"}, "4.0 m is shorter than the rod's line, 4.2 m, which no turn brings back"},
         {{"--fill-gap=27.5", "1", "5.2", "5.5"}, "a fill gap of 27.5 mm leaves no line on a spool of 5.5 cm: the gap goes in millimetres, the diameter in centimetres"},
         {{"1", "5,2", "5.5"}, "the ratio '5,2' is not a number"},
+        {{"--calibrate=60:0", "1", "5.2", "5.5"}, "the cast '60:0' needs turns and a length above zero"},
     };
     // clang-format on
     for (const auto& c : cases) {
