@@ -88,7 +88,8 @@ constexpr std::string_view HelpHead =
     "\n"
     "Options and numbers come in any order, an option's value after '=' or as the\n"
     "next argument. A long option may be shortened to any start that names it\n"
-    "alone (--cal for --calibrate); --help, then --version, wins over the rest.\n"
+    "alone (--cal for --calibrate). --help, then --version, wins over the other\n"
+    "options and numbers, though a wrong option is still refused.\n"
     "The options other than --spool, --help and --version need --spool.\n"
     "\n";
 

@@ -200,6 +200,7 @@ TEST(BrixoCalc, ReadsEveryFormsOptionsByOneRule)
         {"--help wins over --version", {"-V", "-h"}, "", &test::CFormat, {0, Help, ""}},
         {"--version wins over numbers", {"1", "--version", "2"}, "", &test::CFormat, {0, VersionLine, ""}},
         {"short options together", {"-Vh"}, "", &test::CFormat, {0, Help, ""}},
+        {"a wrong option is refused beside --help", {"--help", "--bogus"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--bogus'\n" + Usage}},
         {"--help shortened", {"--hel"}, "", &test::CFormat, {0, Help, ""}},
         {"--version shortened", {"--ver"}, "", &test::CFormat, {0, VersionLine, ""}},
         {"--spool shortened", {"--spo", "155", "3.8", "7"}, "", &test::CFormat, {0, "129.5\t19.8\n", Uncalibrated}},
