@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Builds the fuzzers of the core and of the logo decoder with clang and runs
-# each for its share of a bounded time (seconds, default 30). Exits non-zero
+# Builds the fuzzers of the core, the spool-aware estimate (as the page's
+# bindings ask for it), brixo-calc --spool and the logo decoder with clang and
+# runs each for its share of a bounded time (seconds, default 30). Exits non-zero
 # on any crash, sanitizer report or broken property. Seeds come from
 # fuzz/corpus/; what the run adds stays in build/fuzz/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds="${1:-30}"
-fuzzers=(text_to_number calculate_meters jpeg_decoder)
+fuzzers=(text_to_number calculate_meters jpeg_decoder spool_command_line spool_query)
 share=$(( seconds / ${#fuzzers[@]} ))
 (( share > 0 )) || share=1
 
 cmake --preset fuzz >/dev/null
-cmake --build build/fuzz -j2
+cmake --build build/fuzz -j2 --target $(printf "fuzz_%s " "${fuzzers[@]}")
 
 for name in "${fuzzers[@]}"; do
   corpus="build/fuzz/corpus/$name"

@@ -14,7 +14,6 @@
 #include "tools/batch_mode.h"
 #include "tools/command_line.h"
 #include "tools/quoted_text.h"
-#include "tools/spool_command_line.h"
 #include "tools/spool_lines.h"
 
 namespace brixo {
@@ -27,7 +26,8 @@ constexpr std::string_view Usage = "brixo-calc: usage: brixo-calc [--] TURNS RAT
 constexpr std::string_view SpoolUsage =
     "brixo-calc: usage: brixo-calc --spool [OPTION]... [--] TURNS RATIO DIAMETER (or --help)\n";
 
-constexpr std::string_view Help =
+// --help: the text before the options' rows and the text after them.
+constexpr std::string_view HelpHead =
     "usage: brixo-calc [--] TURNS RATIO DIAMETER\n"
     "       brixo-calc < calculations\n"
     "       brixo-calc --spool [OPTION]... [--] TURNS RATIO DIAMETER\n"
@@ -86,29 +86,14 @@ constexpr std::string_view Help =
     "above with pi in place of 3.14. The model knows nothing of backing under the\n"
     "line, a thick shock leader, loose winding or braid slipping on the spool.\n"
     "\n"
-    "  --spool                   the spool-aware estimate\n"
-    "  --turns-for=DISTANCE      the turns that bring DISTANCE back, with a band in\n"
-    "                            turns; takes RATIO and DIAMETER only\n"
-    "  --fill-gap=MM             the line sits MM millimetres below the rim\n"
-    "                            (default 0)\n"
-    "  --core=CM --capacity=M    the spool's core diameter in centimetres and the\n"
-    "                            metres of this line that fill it; --capacity alone\n"
-    "                            ends the range where that much line is out\n"
-    "  --calibrate=TURNS:LENGTH[:WITHIN]\n"
-    "                            a cast of known length and the turns it took\n"
-    "                            (repeatable): one fixes b, two or more fit a and b;\n"
-    "                            WITHIN is how closely LENGTH was measured, in the\n"
-    "                            unit (default half a wrap in wraps, else 0.5 m)\n"
-    "  --unit=m|yd|ft|wraps      the unit of LENGTH, DISTANCE and the answer\n"
-    "                            (default m); a wrap is one stick-to-stick pass\n"
-    "  --stick-spacing=LENGTH    the distance sticks' spacing, with its unit: 12ft\n"
-    "                            (default), 2m, 3.6m, 4yd\n"
-    "  --retrieve=78cm|31in      the maker's retrieve per crank turn, in place of\n"
-    "                            DIAMETER: the rim is retrieve / (pi x RATIO), the\n"
-    "                            line 1.5 mm below it unless --fill-gap says\n"
-    "  --rod=LENGTH              the line from the reel to the lead hanging at the\n"
-    "                            rod's tip, with its unit (4.2m, 14ft; default 0):\n"
-    "                            part of every cast, never brought back by a turn\n"
+    "Options and numbers come in any order, an option's value after '=' or as the\n"
+    "next argument. A long option may be shortened to any start that names it\n"
+    "alone (--cal for --calibrate). --help, then --version, wins over the other\n"
+    "options and numbers, though a wrong option is still refused.\n"
+    "The options other than --spool, --help and --version need --spool.\n"
+    "\n";
+
+constexpr std::string_view HelpTail =
     "\n"
     "For example, a cast measured at 16 wraps of sticks 12 ft apart took 62.8 turns\n"
     "to reel in, with 4.2 m of line from the reel to the lead at the rod's tip; how\n"
@@ -117,8 +102,7 @@ constexpr std::string_view Help =
     "Without numbers, --spool reads TURNS RATIO DIAMETER lines from standard input.\n"
     "\n"
     "Exit status: 0 done; 1 the calculation failed, or reading the input or\n"
-    "writing the output failed; 2 wrong arguments.\n"
-    "Options: -h, --help  this text; -V, --version  the program's version\n";
+    "writing the output failed; 2 wrong arguments.\n";
 
 std::string Reason(int error)
 {
@@ -135,7 +119,8 @@ int Print(std::ostream& out, std::ostream& err, std::string_view text)
     return 1;
 }
 
-int Calculate(const std::string_view (&operands)[3], std::ostream& out, std::ostream& err, const NumberFormat& format)
+int Calculate(const std::vector<std::string_view>& operands, std::ostream& out, std::ostream& err,
+              const NumberFormat& format)
 {
     const Outcome<Currency> meters = TryCalculateMeters(operands[0], operands[1], operands[2], format);
     if (meters.Failed()) {
@@ -177,16 +162,9 @@ int Answer(const SpoolOutcome<SpoolAnswer>& answer, bool uncalibrated, std::ostr
     return Print(out, err, text + '\n');
 }
 
-int Spool(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
+int Spool(const CommandLine& command, std::istream& in, std::ostream& out, std::ostream& err,
           const NumberFormat& format)
 {
-    const SpoolCommandLine command = ParseSpoolCommandLine(args);
-    switch (command.action) {
-    case SpoolCommandLine::Action::Help: return Print(out, err, Help);
-    case SpoolCommandLine::Action::Version: return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
-    case SpoolCommandLine::Action::Usage: err << Program << QuotedText(command.problem) << '\n' << SpoolUsage; return 2;
-    default: break;
-    }
     const NumberReader reader(format);
     const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(command.texts, reader, format);
     if (setup.Failed())
@@ -194,10 +172,10 @@ int Spool(std::span<const std::string_view> args, std::istream& in, std::ostream
     const std::vector<std::string_view>& numbers = command.numbers;
     const bool uncalibrated = IsUncalibrated(setup.value);
     switch (command.action) {
-    case SpoolCommandLine::Action::Estimate:
+    case CommandLine::Action::Calculate:
         return Answer(TryEstimateCast(numbers[0], numbers[1], numbers[2], setup.value, reader, format), uncalibrated,
                       out, err, format);
-    case SpoolCommandLine::Action::TurnsFor:
+    case CommandLine::Action::TurnsFor:
         return Answer(TryTurnsFor(command.distance, numbers[0], numbers[1], setup.value, reader, format), uncalibrated,
                       out, err, format);
     default:
@@ -212,18 +190,21 @@ int Spool(std::span<const std::string_view> args, std::istream& in, std::ostream
 int RunBrixoCalc(std::span<const std::string_view> args, std::istream& in, std::ostream& out, std::ostream& err,
                  const NumberFormat& format)
 {
-    if (AsksForSpool(args))
-        return Spool(args, in, out, err, format);
     const CommandLine command = ParseCommandLine(args);
     switch (command.action) {
-    case CommandLine::Action::Calculate: return Calculate(command.operands, out, err, format);
-    case CommandLine::Action::Batch: return Report(RunBatch(*in.rdbuf(), out, format), err);
-    case CommandLine::Action::Help: return Print(out, err, Help);
+    case CommandLine::Action::Help:
+        return Print(out, err, std::string(HelpHead) + OptionsHelp() + std::string(HelpTail));
     case CommandLine::Action::Version: return Print(out, err, "brixo-calc " + std::string(Version) + '\n');
-    case CommandLine::Action::Usage: break;
+    case CommandLine::Action::Usage:
+        err << Program << QuotedText(command.problem) << '\n' << (command.spool ? SpoolUsage : Usage);
+        return 2;
+    default: break;
     }
-    err << Program << QuotedText(command.problem) << '\n' << Usage;
-    return 2;
+    if (command.spool)
+        return Spool(command, in, out, err, format);
+    if (command.action == CommandLine::Action::Calculate)
+        return Calculate(command.numbers, out, err, format);
+    return Report(RunBatch(*in.rdbuf(), out, format), err);
 }
 
 }  // namespace brixo

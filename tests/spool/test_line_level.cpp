@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -103,6 +104,21 @@ TEST(LineLevel, InverseGivesTheTurnsBack)
             EXPECT_NEAR(TurnsToRetrieve(model, RetrievedLength(model, turns)), turns, 1e-9 * (1 + turns));
         }
         EXPECT_LE(RetrievedLength(model, last), LongestRetrieve(model) * (1 + 1e-12));
+    }
+}
+
+// The longest retrieve takes the last turn, also where the spool empties
+// before its capacity is out: on the last model a² − 4·b·(a² / 4b) rounds
+// below zero.
+TEST(LineLevel, LongestRetrieveTakesTheLastTurn)
+{
+    const LineLevelModel models[] = {ModelOf(Spools[0]),
+                                     {0.9, 1e-4, 50, 0},
+                                     {0.9, 3e-4, 2000, 0},
+                                     {0.62, 3.5e-4, std::numeric_limits<double>::infinity(), 0}};
+    for (const LineLevelModel& model : models) {
+        SCOPED_TRACE(testing::Message() << "a = " << model.a << ", b = " << model.b);
+        EXPECT_NEAR(TurnsToRetrieve(model, LongestRetrieve(model)), LastTurn(model), 1e-9 * LastTurn(model));
     }
 }
 

@@ -1,6 +1,11 @@
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <ios>
+#include <iterator>
+#include <ranges>
+#include <regex>
+#include <set>
 #include <span>
 #include <sstream>
 #include <streambuf>
@@ -14,6 +19,7 @@
 
 #include "brixo/config.h"
 #include "tests/calc/locale_formats.h"
+#include "tools/command_line.h"
 #include "tools/quoted_text.h"
 #include "tools/run_brixo_calc.h"
 
@@ -37,6 +43,11 @@ Outcome RunWith(std::vector<std::string_view> args, const std::string& input, co
 
 const std::string Usage = "brixo-calc: usage: brixo-calc [--] TURNS RATIO DIAMETER (or --help)\n";
 const std::string Conversion = "brixo-calc: Invalid variant type conversion.\n";
+const std::string Uncalibrated =
+    "brixo-calc: uncalibrated: the full-spool figure, reads long; --calibrate with a "
+    "measured cast narrows the band\n";
+const std::string SpoolUsage =
+    "brixo-calc: usage: brixo-calc --spool [OPTION]... [--] TURNS RATIO DIAMETER (or --help)\n";
 
 // A line of 1048576 bytes is the longest answered, its line end not counted.
 std::string LineOfLength(std::size_t length, std::string_view end = "\n")
@@ -114,12 +125,6 @@ TEST(BrixoCalc, AnswersArgumentsAndInputAsDocumented)
          "",
          &test::CFormat,
          {2, "", "brixo-calc: unknown option '-x'\n" + Usage}},
-        {"an option with numbers",
-         {"155", "3.8", "--help"},
-         "",
-         &test::CFormat,
-         {2, "", "brixo-calc: '--help' takes no other arguments\n" + Usage}},
-        {"two options", {"-V", "-h"}, "", &test::CFormat, {2, "", "brixo-calc: '-V' takes no other arguments\n" + Usage}},
         {"batch: every line answered", {}, BatchInput, &test::CFormat, {0, BatchAnswers, ""}},
         {"batch after --", {"--"}, BatchInput, &test::CFormat, {0, BatchAnswers, ""}},
         {"batch: no input", {}, "", &test::CFormat, {0, "", ""}},
@@ -184,6 +189,78 @@ TEST(BrixoCalc, AnswersArgumentsAndInputAsDocumented)
     ExpectRuns(cases);
 }
 
+// One rule for every form: GNU's, over one table of options.
+TEST(BrixoCalc, ReadsEveryFormsOptionsByOneRule)
+{
+    const std::string Help = RunWith({"--help"}, "", test::CFormat).out;
+    const std::string VersionLine = "brixo-calc " + std::string(Version) + "\n";
+    const ArgumentCase cases[] = {
+        // clang-format off
+        {"--help wins over numbers", {"155", "3.8", "--help"}, "", &test::CFormat, {0, Help, ""}},
+        {"--help wins over --version", {"-V", "-h"}, "", &test::CFormat, {0, Help, ""}},
+        {"--version wins over numbers", {"1", "--version", "2"}, "", &test::CFormat, {0, VersionLine, ""}},
+        {"short options together", {"-Vh"}, "", &test::CFormat, {0, Help, ""}},
+        {"a wrong option is refused beside --help", {"--help", "--bogus"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--bogus'\n" + Usage}},
+        {"--help shortened", {"--hel"}, "", &test::CFormat, {0, Help, ""}},
+        {"--version shortened", {"--ver"}, "", &test::CFormat, {0, VersionLine, ""}},
+        {"--spool shortened", {"--spo", "155", "3.8", "7"}, "", &test::CFormat, {0, "129.5\t19.8\n", Uncalibrated}},
+        {"a start of two options", {"--s", "1", "1", "1"}, "", &test::CFormat, {2, "", "brixo-calc: ambiguous option '--s'\n" + Usage}},
+        {"a value for --help", {"--help=x"}, "", &test::CFormat, {2, "", "brixo-calc: option '--help' takes no value\n" + Usage}},
+        {"a value for --version with --spool", {"--spool", "--version=1"}, "", &test::CFormat, {2, "", "brixo-calc: option '--version' takes no value\n" + SpoolUsage}},
+        {"a value for a shortened option", {"--spool", "--he=x"}, "", &test::CFormat, {2, "", "brixo-calc: option '--help' takes no value\n" + SpoolUsage}},
+        {"a usage error before --spool names its form", {"--bogus", "--spool"}, "", &test::CFormat, {2, "", "brixo-calc: unknown option '--bogus'\n" + SpoolUsage}},
+        {"a shortened option without its value named in full", {"--spool", "--un"}, "", &test::CFormat, {2, "", "brixo-calc: option '--unit' needs a value\n" + SpoolUsage}},
+        {"a model's option without --spool", {"--unit=m", "155", "3.8", "7"}, "", &test::CFormat, {2, "", "brixo-calc: option '--unit' needs --spool\n" + Usage}},
+        {"a shortened model's option without --spool", {"155", "3.8", "7", "--cal", "1:1"}, "", &test::CFormat, {2, "", "brixo-calc: option '--calibrate' needs --spool\n" + Usage}},
+        {"a lone - is a number", {"-", "1", "1"}, "", &test::CFormat, {1, "", Conversion}},
+        // clang-format on
+    };
+    ExpectRuns(cases);
+}
+
+// --help's rows come from the table of options; the man page describes each
+// of them, and no other, in OPTIONS.
+TEST(BrixoCalc, ManPageDescribesEveryOptionOfTheTable)
+{
+    std::ifstream file(BRIXO_CALC_MAN_PAGE);
+    ASSERT_TRUE(file) << BRIXO_CALC_MAN_PAGE;
+    const std::string page((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::size_t start = page.find("\n.SH OPTIONS\n");
+    ASSERT_NE(start, std::string::npos);
+    const std::string options = page.substr(start, page.find("\n.SH ", start + 1) - start);
+    const std::string help = RunWith({"--help"}, "", test::CFormat).out;
+    const auto ManName = [](std::string_view name) {
+        std::string escaped;
+        for (const char c : name)
+            escaped += c == '-' ? std::string("\\-") : std::string(1, c);
+        return escaped;
+    };
+    std::set<std::string> described;
+    for (const std::regex tag(R"((^|\n)\.TP\n\.B[IR]? [^\n]*)");
+         const auto& match :
+         std::ranges::subrange(std::sregex_iterator(options.begin(), options.end(), tag), std::sregex_iterator())) {
+        const std::string line = match.str();
+        const std::regex name(R"(\\-\\-([a-z]+(\\-[a-z]+)*))");
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), name); it != std::sregex_iterator(); ++it)
+            described.insert(std::regex_replace(it->str(1), std::regex(R"(\\-)"), "-"));
+    }
+    std::set<std::string> table;
+    for (const OptionRow& row : OptionRows()) {
+        SCOPED_TRACE(row.name);
+        table.insert(row.name);
+        std::string label = std::string("--") + row.name + (row.valueName != nullptr ? "=" : "");
+        EXPECT_NE(options.find(ManName(label)), std::string::npos) << "man page: " << label;
+        if (row.shortName != 0) {
+            label = std::string("-") + row.shortName + ", " + label;
+            EXPECT_NE(options.find("\\-" + std::string(1, row.shortName) + " \", \" \\-\\-" + row.name),
+                      std::string::npos);
+        }
+        EXPECT_NE(help.find("\n  " + label), std::string::npos) << "--help: " << label;
+    }
+    described.erase("");
+    EXPECT_EQ(described, table);
+}
+
 TEST(BrixoCalc, HelpExplainsFormulaArithmeticOrderAndLocale)
 {
     const Outcome run = RunWith({"--help"}, "", test::CFormat);
@@ -212,12 +289,6 @@ TEST(BrixoCalc, HelpExplainsFormulaArithmeticOrderAndLocale)
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     EXPECT_EQ(RunWith({"-h"}, "", test::CFormat).out, run.out);
 }
-
-const std::string Uncalibrated =
-    "brixo-calc: uncalibrated: the full-spool figure, reads long; --calibrate with a "
-    "measured cast narrows the band\n";
-const std::string SpoolUsage =
-    "brixo-calc: usage: brixo-calc --spool [OPTION]... [--] TURNS RATIO DIAMETER (or --help)\n";
 
 // The reel of the examples: ratio 5.2, a 5.5 cm spool with a 4.3 cm core that
 // 200 m of line fill.
@@ -291,6 +362,7 @@ TEST(BrixoCalc, QuotedTextLeavesOnlyPrintableText)
         {"a C1 control in octal, byte by byte", "\xC2\x9B", "\\302\\233"},
         {"an overlong form and a surrogate in octal", "\xE0\x80\xAF\xED\xA0\x80", "\\340\\200\\257\\355\\240\\200"},
         {"a sequence cut short at the end", "a\xE2\x82", "a\\342\\202"},
+        {"a code point past U+10FFFF in octal", "\xF4\x90\x80\x80", "\\364\\220\\200\\200"},
     };
     // clang-format on
     for (const auto& c : cases)
@@ -327,6 +399,7 @@ TEST(BrixoCalc, SpoolRefusesBadInputWithAMessage)
         {{"--rod=4.2m", "--turns-for=4", "5.2", "5.5"}, "4.0 m is shorter than the rod's line, 4.2 m, which no turn brings back"},
         {{"--fill-gap=27.5", "1", "5.2", "5.5"}, "a fill gap of 27.5 mm leaves no line on a spool of 5.5 cm: the gap goes in millimetres, the diameter in centimetres"},
         {{"1", "5,2", "5.5"}, "the ratio '5,2' is not a number"},
+        {{"--calibrate=60:0", "1", "5.2", "5.5"}, "the cast '60:0' needs turns and a length above zero"},
     };
     // clang-format on
     for (const auto& c : cases) {
