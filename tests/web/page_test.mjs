@@ -1096,7 +1096,7 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   await type(kitPage, "KitReelName", "Feeder 55");
   await type(kitPage, "KitReelRatio", calibratedRatio);
   await type(kitPage, "KitReelDiameter", calibratedDiameter);
-  await kitPage.click("#KitSaveReel");
+  await kitPage.click("#KitNewReel");
   await kitPage.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 5000 });
   assert.deepEqual([await value(kitPage, "Edit2"), await value(kitPage, "Edit3")], [calibratedRatio, calibratedDiameter]);
   await closeKit();
@@ -1201,6 +1201,15 @@ async function exportKit() {
     await new Promise((done) => setTimeout(done, 100));
   }
 }
+// The kit closed, the site's stored data cleared as a browser's setting does, the page loaded again and the kit open.
+async function wipeSiteData() {
+  await closeKit();
+  await (await kitPage.createCDPSession()).send("Storage.clearDataForOrigin",
+                                                { origin, storageTypes: "indexeddb,local_storage" });
+  await kitPage.reload();
+  await ready(kitPage);
+  await openKit();
+}
 async function importKit(content) {
   const file = join(downloads, `import-${Date.now()}.txt`);
   writeFileSync(file, content);
@@ -1216,12 +1225,7 @@ test("export, wipe the site's storage, import: the same data; again: nothing twi
   const exported = await exportKit();
   const lines = exported.trimEnd().split("\r\n");
   assert.equal(lines.length, 1 + 1 + 2 + 1 + 2, "a header, a reel, two casts measured, a spot, two casts kept");
-  await closeKit();
-  await (await kitPage.createCDPSession()).send("Storage.clearDataForOrigin",
-                                                { origin, storageTypes: "indexeddb,local_storage" });
-  await kitPage.reload();
-  await ready(kitPage);
-  await openKit();
+  await wipeSiteData();
   assert.deepEqual(await kitPage.$$eval("#KitReel option", (options) => options.map((option) => option.value)), [""]);
   assert.deepEqual(await importKit(exported), ["6 añadidos, 0 ya estaban, 0 líneas rechazadas"]);
   assert.equal(await exportKit(), exported);
@@ -1235,6 +1239,55 @@ test("export, wipe the site's storage, import: the same data; again: nothing twi
   assert.equal(await exportKit(), exported, "a file with refused lines changed nothing");
   kitAudits.push(...await auditKit("an import with refused lines"));
   await kitPicture("web-kit-import-360.png", "KitImportReport", "end");
+  await closeKit();
+});
+
+test("a reel typed with the other decimal mark is refused; a new one leaves the chosen one be; deleted, its casts keep its name, undone it is back; exported then, the file imports whole", async () => {
+  await openKit();
+  const reels = () => kitPage.$$eval("#KitReel option", (options) => options.map((option) => option.textContent));
+  const before = await reels();
+  await type(kitPage, "KitReelName", "Surf 5000");
+  await type(kitPage, "KitReelRatio", "4,8");
+  await type(kitPage, "KitReelDiameter", "5.5");
+  await kitPage.click("#KitNewReel");
+  await kitPage.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
+  const calculatorSays = await kitPage.evaluate(
+    () => createBrixo().then((brixo) => brixo.calculateMeters("4,8", "1", "1", ".", ",").text));
+  assert.equal(await text(kitPage, "ErrorReportMessage"), calculatorSays, "the calculator's own refusal");
+  await closeErrorReport();
+  assert.deepEqual(await reels(), before, "nothing kept");
+  await type(kitPage, "KitReelRatio", "4.8");
+  await kitPage.click("#KitNewReel");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length > count,
+                                { timeout: 5000 }, before.length);
+  assert.deepEqual(await reels(), [...before, "Surf 5000"], "the reel chosen before is still there");
+  assert.deepEqual([await value(kitPage, "Edit2"), await value(kitPage, "Edit3")], ["4.8", "5.5"]);
+  await closeKit();
+  await result("100");
+  await openKit();
+  await kitPage.click("#KitKeepCast");
+  await kitPage.waitForFunction(() => document.querySelector("#KitCasts li span").textContent.includes("Surf 5000"),
+                                { timeout: 5000 });
+  await kitPage.click("#KitDeleteReel");
+  await kitPage.waitForFunction(() => !document.querySelector(".kit-undo").hidden, { timeout: 5000 });
+  assert.deepEqual(await reels(), before);
+  assert.match((await listed(kitPage, "KitCasts"))[0], /Surf 5000/, "the cast keeps its reel's name");
+  await kitPage.click("#KitUndo");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length > count,
+                                { timeout: 5000 }, before.length);
+  await kitPage.select("#KitReel", await kitPage.$$eval("#KitReel option", (options) => options.at(-1).value));
+  await kitPage.click("#KitDeleteReel");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length === count,
+                                { timeout: 5000 }, before.length);
+  const exported = await exportKit();
+  await wipeSiteData();
+  const records = exported.trimEnd().split("\r\n").length - 1;
+  assert.deepEqual(await importKit(exported), [`${records} añadidos, 0 ya estaban, 0 líneas rechazadas`]);
+  assert.equal(await exportKit(), exported);
+  assert.match((await listed(kitPage, "KitCasts"))[0], /Surf 5000/);
+  // The offline test after this one finds the kit as the export test left it.
+  await kitPage.click("#KitCasts li button");
+  await kitPage.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 2, { timeout: 5000 });
   await closeKit();
 });
 

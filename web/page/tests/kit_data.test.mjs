@@ -5,6 +5,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { csvColumns, kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
 import { planImport, recordCount } from "../src/kit/kit_import.js";
+import { decimalTimes, plainDecimal } from "../src/kit/kit_numbers.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
 import { defaultSettings, settingsFrom } from "../src/kit/kit_settings.js";
 import { StoreClosedForNewerPage, askForPersistentStorage, openKitStore, schemaVersion } from "../src/kit/kit_storage.js";
@@ -13,8 +14,10 @@ import { openDB } from "idb";
 // Names with what RFC 4180 must quote: commas, quotes, line breaks; and UTF-8.
 const sample = () => ({
   reels: [
-    { id: "r1", name: "Feeder \"big\", 55 mm", ratio: "5.2", diameter: "5.5", fillGap: "", core: "", capacity: "" },
-    { id: "r2", name: "Surf\r\nspare", ratio: "4.1", diameter: "6", fillGap: "1", core: "4.3", capacity: "200" },
+    { id: "r1", name: "Feeder \"big\", 55 mm", ratio: "5.2", diameter: "5.5", fillGap: "", core: "", capacity: "",
+      retired: "" },
+    { id: "r2", name: "Surf\r\nspare", ratio: "4.1", diameter: "6", fillGap: "1", core: "4.3", capacity: "200",
+      retired: "1" },
   ],
   calibrations: [
     { id: "c1", reel: "r1", time: "2026-05-01T07:30:00.000Z", turns: "12", length: "60", unit: "m", stickSpacing: "" },
@@ -24,7 +27,7 @@ const sample = () => ({
   spots: [{ id: "s1", name: "Muelle, ñ", length: "64", unit: "yd", stickSpacing: "", reel: "r1",
             notes: "gravel bar\nleft of the pole" }],
   casts: [{ id: "k1", time: "2026-05-01T08:00:00.000Z", reel: "r1", turns: "14", design: "129.4622",
-            estimate: "61.3", unit: "m" }],
+            estimate: "61.3", unit: "m", stickSpacing: "3.6576" }],
 });
 
 test("the file reads back into the same records, whatever their names hold", () => {
@@ -38,17 +41,32 @@ test("the file reads back into the same records, whatever their names hold", () 
   assert.deepEqual(parseKitCsv(`\ufeff${text}`).data, sample());
 });
 
+test("a file of the first format, before the format column, reads with its new fields empty", () => {
+  const firstFormat = [
+    "record,id,name,reel,time,turns,ratio,diameter_cm,fill_gap_mm,core_cm,capacity_m,length,unit,stick_spacing_m,design_m,notes",
+    "reel,r1,Surf,,,,4.8,5.5,,,,,,,,",
+    "cast,k1,,r1,2026-05-01T08:00:00.000Z,14,,,,,,61.3,m,,129.4622,",
+  ].join("\r\n");
+  const { data, refused } = parseKitCsv(firstFormat);
+  assert.deepEqual(refused, []);
+  assert.deepEqual(data.reels, [{ id: "r1", name: "Surf", ratio: "4.8", diameter: "5.5", fillGap: "", core: "",
+                                  capacity: "", retired: "" }]);
+  assert.equal(data.casts[0].stickSpacing, "");
+});
+
 test("a damaged row is refused with its line and its reason, the others read", () => {
   const good = kitDataToCsv(sample()).trimEnd().split("\r\n");
   // Lines 1..8: the header, two reels (the second spans two lines), two calibrations, a spot over two lines, a cast.
   const cases = [
-    ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,", { reason: "fieldCount", values: { fields: 15, columns: 16 } }],
-    ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,", { reason: "unknownKind", values: { kind: "\"boat\"" } }],
-    ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,", { reason: "ratioNotANumber" }],
-    ["a time without its zone", "cast,k9,,r1,2026-05-01T08:00:00,14,,,,,,61,m,,129,", { reason: "timeNotIso" }],
-    ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,", { reason: "unknownUnit" }],
-    ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,", { reason: "wrapsWithoutSpacing" }],
-    ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,", { reason: "noName" }],
+    ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,,,", { reason: "fieldCount", values: { fields: 17, columns: 18 } }],
+    ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,,,2", { reason: "unknownKind", values: { kind: "\"boat\"" } }],
+    ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,,,2", { reason: "ratioNotANumber" }],
+    ["a time without its zone", "cast,k9,,r1,2026-05-01T08:00:00,14,,,,,,61,m,,129,,,2", { reason: "timeNotIso" }],
+    ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,,,2", { reason: "unknownUnit" }],
+    ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,,,2", { reason: "wrapsWithoutSpacing" }],
+    ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,,,2", { reason: "noName" }],
+    ["a retired mark not 1", "reel,r9,x,,,,5.2,5.5,,,,,,,,,yes,2", { reason: "unknownRetired" }],
+    ["a later format", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3", { reason: "newerFormat", values: { format: "\"3\"" } }],
   ];
   for (const [name, row, reason] of cases) {
     const text = [...good, row, good[good.length - 1].replace("k1", "k2")].join("\r\n");
@@ -77,7 +95,7 @@ test("an import adds what is new, counts what the device has, and adds nothing f
     ["the same file again", file, sample(), 0, all, []],
     ["beside one reel it has", file, onlyFirstReel, all - 1, 1, []],
     ["over a reel changed since", file, changedReel, 0, 0, [2]],
-    ["a cast whose reel is nowhere", kitDataToCsv(orphan), emptyKitData(), 0, 0, [2]],
+    ["a cast whose reel is nowhere, taken as it is", kitDataToCsv(orphan), emptyKitData(), 1, 0, []],
     ["the same row twice in the file", twice, emptyKitData(), 0, 0, [9]],
   ];
   for (const [name, text, stored, added, alreadyHad, refusedLines] of cases) {
@@ -193,4 +211,40 @@ test("every kit text is there in the seven languages, with the same placeholders
         assert.equal(placeholders(translation), placeholders(translations[1]), `${key}: ${translation}`);
     }
   }
+});
+
+test("a database of the first schema is brought up to date in its upgrade, its records kept", async () => {
+  const name = `test-${++databases}`;
+  const first = await openDB(name, 1, {
+    upgrade(database) {
+      for (const kind of ["reels", "calibrations", "spots", "casts"])
+        database.createObjectStore(kind, { keyPath: "id" });
+    },
+  });
+  const { retired, ...firstReel } = sample().reels[0];
+  const { stickSpacing, ...firstCast } = sample().casts[0];
+  await first.put("reels", firstReel);
+  await first.put("casts", firstCast);
+  first.close();
+  const store = await openKitStore(() => {}, name);
+  const data = await store.readAll();
+  assert.deepEqual([data.reels, data.casts], [[{ ...firstReel, retired: "" }], [{ ...firstCast, stickSpacing: "" }]]);
+  assert.ok(retired !== undefined && stickSpacing !== undefined);
+  store.close();
+});
+
+test("numbers the core has read are kept plainly, and products of decimals exactly", () => {
+  const comma = { decimal: ",", group: "." };
+  const point = { decimal: ".", group: "," };
+  const french = { decimal: ",", group: "\u202f" };
+  // [typed, format, stored]
+  const cases = [
+    ["1.234,50", comma, "1234.5"], [" 007,", comma, "7"], [",5", comma, "0.5"], ["1,5e3", comma, "1500"],
+    ["12e-3", point, "0.012"], ["+4.8", point, "4.8"], ["0", point, "0"], ["1\u00a0234,5", french, "1234.5"],
+    ["-1", point, null], ["1e999", point, null],
+  ];
+  for (const [typed, format, stored] of cases)
+    assert.equal(plainDecimal(typed, format), stored, typed);
+  assert.deepEqual([decimalTimes("12", "0.3048"), decimalTimes("0.5", "0.2"), decimalTimes("3", "1")],
+                   ["3.6576", "0.1", "3"]);
 });

@@ -1,8 +1,8 @@
 // The casts log: each Result kept with its time, reel, turns, the design's
 // figure and the estimate, and the best and average of this outing.
 import { button, buttonRow, h, section } from "./kit_elements.js";
-import { metresOf, metresPer, oneDecimal, storedNumber, typedNumber } from "./kit_numbers.js";
-import { problemText, unitName } from "./kit_texts.js";
+import { metresOf, metresPer, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
+import { unitName } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
 
@@ -32,7 +32,7 @@ export function castsPart(session) {
       const remove = button(`KitDelete-${cast.id}`);
       remove.textContent = session.t("delete");
       remove.setAttribute("aria-label", `${session.t("delete")}: ${text}`);
-      remove.addEventListener("click", session.guarded(() => session.remove("casts", cast.id)));
+      remove.addEventListener("click", session.guarded(() => session.remove("casts", cast.id, text)));
       return h("li", {}, [h("span", {}, [text]), remove]);
     }));
     const since = Date.now() - outingLength;
@@ -48,15 +48,17 @@ export function castsPart(session) {
   keepCast.addEventListener("click", session.guarded(async () => {
     const format = session.format;
     const { turnsField, resultField } = session.fields;
-    const turns = storedNumber(turnsField.value, format);
-    const design = storedNumber(resultField.value, format);
-    if (turns === null || design === null || resultField.value === "0")
-      return session.refuse(problemText(session.language, "NotANumber", ""));
+    if (resultField.value === "0")
+      return session.refuse(session.t("noResultYet"));
+    const turns = session.readNumber(turnsField.value);
+    const design = turns === null ? null : session.readNumber(resultField.value);
+    if (turns === null || design === null)
+      return;
     const reel = session.chosenReel();
     const outcome = reel ? session.estimate() : null;
-    const figure = outcome?.ok ? storedNumber(outcome.value, format) : null;
+    const figure = outcome?.ok ? plainDecimal(outcome.value, format) : null;
     await session.keep("casts", { id: crypto.randomUUID(), time: new Date().toISOString(), reel: reel?.id || "",
-      turns, design, estimate: figure ?? "", unit: session.settings.unit });
+      turns, design, estimate: figure ?? "", unit: session.settings.unit, stickSpacing: session.stickSpacingText() });
     session.showAll();
     session.announce(outing.textContent || "");
   }));

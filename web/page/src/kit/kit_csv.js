@@ -9,8 +9,17 @@ import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits } from "./kit_recor
 /** @typedef {import("./kit_records.js").RecordKind} RecordKind */
 /** @typedef {keyof typeof import("../../../../lang/kit_texts.json")["refusals"]} RefusalReason */
 
-export const csvColumns = ["record", "id", "name", "reel", "time", "turns", "ratio", "diameter_cm", "fill_gap_mm",
+// The columns of the file's first format, which every later one keeps: a
+// file of any format the import reads needs them all.
+const firstColumns = ["record", "id", "name", "reel", "time", "turns", "ratio", "diameter_cm", "fill_gap_mm",
   "core_cm", "capacity_m", "length", "unit", "stick_spacing_m", "design_m", "notes"];
+/**
+ * The format this page writes, in a column of every row, since spreadsheets
+ * keep columns where they drop comment lines. Format 1 had no such column;
+ * format 2 added a reel's retired mark and a kept cast's stick spacing.
+ */
+export const csvFormat = 2;
+export const csvColumns = [...firstColumns, "retired", "format"];
 
 /** @type {Record<RecordKind, string>} */
 const rowKinds = { reels: "reel", calibrations: "calibration", spots: "spot", casts: "cast" };
@@ -19,13 +28,13 @@ const rowKinds = { reels: "reel", calibrations: "calibration", spots: "spot", ca
 /** @type {Record<RecordKind, [string, string][]>} */
 const columnsOf = {
   reels: [["id", "id"], ["name", "name"], ["ratio", "ratio"], ["diameter_cm", "diameter"],
-    ["fill_gap_mm", "fillGap"], ["core_cm", "core"], ["capacity_m", "capacity"]],
+    ["fill_gap_mm", "fillGap"], ["core_cm", "core"], ["capacity_m", "capacity"], ["retired", "retired"]],
   calibrations: [["id", "id"], ["reel", "reel"], ["time", "time"], ["turns", "turns"], ["length", "length"],
     ["unit", "unit"], ["stick_spacing_m", "stickSpacing"]],
   spots: [["id", "id"], ["name", "name"], ["length", "length"], ["unit", "unit"],
     ["stick_spacing_m", "stickSpacing"], ["reel", "reel"], ["notes", "notes"]],
   casts: [["id", "id"], ["time", "time"], ["reel", "reel"], ["turns", "turns"], ["design_m", "design"],
-    ["length", "estimate"], ["unit", "unit"]],
+    ["length", "estimate"], ["unit", "unit"], ["stick_spacing_m", "stickSpacing"]],
 };
 
 /**
@@ -40,6 +49,7 @@ export function kitDataToCsv(data) {
       /** @type {Record<string, string>} */
       const row = Object.fromEntries(csvColumns.map((column) => [column, ""]));
       row.record = rowKinds[kind];
+      row.format = String(csvFormat);
       for (const [column, field] of columnsOf[kind])
         row[column] = String(/** @type {Record<string, unknown>} */ (record)[field] ?? "");
       rows.push(csvColumns.map((column) => row[column]));
@@ -65,6 +75,7 @@ const fieldRules = {
   design: [isPlainNumber, "designNotANumber"],
   unit: [(text) => /** @type {readonly string[]} */ (lengthUnits).includes(text), "unknownUnit"],
   stickSpacing: [(text) => text === "" || isPlainNumber(text), "stickSpacingNotANumber"],
+  retired: [(text) => text === "" || text === "1", "unknownRetired"],
 };
 
 /**
@@ -118,7 +129,7 @@ export function parseKitCsv(text) {
         refused.push({ line, ...problem });
     },
   });
-  if (header === null || csvColumns.some((column) => !/** @type {string[]} */ (header).includes(column)))
+  if (header === null || firstColumns.some((column) => !/** @type {string[]} */ (header).includes(column)))
     return { data: emptyKitData(), lineOf: new Map(), refused: [{ line: 1, reason: "notKitFile" }] };
   return { data, lineOf, refused };
 }
@@ -136,6 +147,9 @@ function readRow(header, row, data, lineOf, line) {
     return { reason: "fieldCount", values: { fields: row.length, columns: header.length } };
   /** @type {Record<string, string>} */
   const cells = Object.fromEntries(header.map((column, index) => [column, row[index]]));
+  const format = cells.format === undefined || cells.format === "" ? 1 : Number(cells.format);
+  if (!Number.isInteger(format) || format < 1 || format > csvFormat)
+    return { reason: "newerFormat", values: { format: JSON.stringify(cells.format) } };
   const kind = /** @type {RecordKind | undefined} */ (
     Object.keys(rowKinds).find((candidate) => rowKinds[/** @type {RecordKind} */ (candidate)] === cells.record));
   if (!kind)

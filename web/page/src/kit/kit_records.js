@@ -1,7 +1,9 @@
 // The angler's kit's records as the device keeps them and the CSV file
-// carries them. Numbers are kept as text with "." decimals and no grouping,
-// exactly as typed once checked, so that nothing is rounded on the way
-// through storage or a file; the page shows them in its own locale.
+// carries them. Numbers are kept as text with "." decimals, no grouping and
+// no exponent, the value typed once the core has read it, so that nothing is
+// rounded on the way through storage or a file; the page shows them in its
+// own locale. A record names its reel by id; a deleted reel stays, retired,
+// so that what was done with it keeps its name and figures.
 
 /** @typedef {"m" | "yd" | "ft" | "wraps"} LengthUnit */
 export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
@@ -15,6 +17,8 @@ export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
  * @property {string} fillGap  line level below the rim, mm; "" when not given
  * @property {string} core  core diameter, cm; "" when not given
  * @property {string} capacity  metres of this line that fill the spool; "" when not given
+ * @property {string} retired  "1" once deleted: gone from the reels to choose, kept whole for the casts
+ *   and spots that name it; "" otherwise
  */
 /**
  * A cast of known length that calibrates its reel.
@@ -47,6 +51,7 @@ export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
  * @property {string} design  the design's figure, metres
  * @property {string} estimate  the line-level estimate, in unit; "" when there was none
  * @property {LengthUnit} unit
+ * @property {string} stickSpacing  metres per wrap when the cast was kept
  */
 
 /**

@@ -1,10 +1,11 @@
 // What the parts of the kit's view share: the page they sit on, the texts in
 // its language, the data as last read from the store, the settings, the
 // chosen reel, and the questions the core answers about it.
-import { lengthIn, metresOf, typedNumber } from "./kit_numbers.js";
+import { decimalTimes, lengthIn, metresOf, metresPerText, readTyped, typedNumber } from "./kit_numbers.js";
+import { removal } from "./kit_operations.js";
 import { readSettings, writeSettings } from "./kit_settings.js";
 import { StoreClosedForNewerPage } from "./kit_storage.js";
-import { kitText } from "./kit_texts.js";
+import { kitText, problemText } from "./kit_texts.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
 /** @typedef {import("./kit_records.js").RecordKind} RecordKind */
@@ -12,6 +13,7 @@ import { kitText } from "./kit_texts.js";
 /** @typedef {import("./kit_records.js").Calibration} Calibration */
 /** @typedef {import("./kit_records.js").Reel} Reel */
 /** @typedef {import("./kit_storage.js").KitStore} KitStore */
+/** @typedef {import("./kit_storage.js").Change} Change */
 /** @typedef {import("./kit_texts.js").TextKey} TextKey */
 
 /**
@@ -55,6 +57,11 @@ export class KitSession {
     this.reportWriteFailure = writeFailureReport(context);
     /** Shows every part again; the view sets it once its parts are made. */
     this.showAll = () => {};
+    /**
+     * Offers to undo a deletion; the view sets it.
+     * @type {(undo: Change, text: string) => void}
+     */
+    this.offerUndo = () => {};
   }
 
   get language() {
@@ -86,14 +93,37 @@ export class KitSession {
     }
   }
 
+  /** Metres from one stick to the other, exactly, in the stored form. */
+  stickSpacingText() {
+    return decimalTimes(this.settings.spacing, metresPerText[this.settings.spacingUnit]);
+  }
+
   /** Metres from one stick to the other. */
   stickSpacing() {
-    return metresOf(this.settings.spacing, this.settings.spacingUnit, 1);
+    return Number(this.stickSpacingText());
+  }
+
+  /** The reels to choose from: those not deleted. */
+  reels() {
+    return this.data.reels.filter((reel) => reel.retired !== "1");
   }
 
   /** @returns {Reel | null} */
   chosenReel() {
-    return this.data.reels.find((reel) => reel.id === this.settings.reel) || null;
+    return this.reels().find((reel) => reel.id === this.settings.reel) || null;
+  }
+
+  /**
+   * A typed number in the stored form, read as the calculator reads its
+   * fields; null once the core's refusal has been shown.
+   * @param {string} typed
+   */
+  readNumber(typed) {
+    const reading = readTyped(this.brixo, typed, this.format);
+    if (reading.ok)
+      return reading.stored;
+    this.refuse(reading.text || problemText(this.language, "OutOfRange", ""));
+    return null;
   }
 
   /**
@@ -125,11 +155,12 @@ export class KitSession {
    * ratio and diameter as typed, and the casts in the given unit.
    * @param {Calibration[]} casts
    * @param {LengthUnit} unit
+   * @param {string} [spacingText]  metres per wrap, when not today's sticks
    */
-  spoolQuery(casts, unit) {
+  spoolQuery(casts, unit, spacingText = this.stickSpacingText()) {
     const format = this.format;
     const reel = this.chosenReel();
-    const spacing = this.stickSpacing();
+    const spacing = Number(spacingText);
     /** @param {string} stored */
     const typed = (stored) => typedNumber(stored, format);
     return {
@@ -141,7 +172,7 @@ export class KitSession {
       casts: casts.map((cast) => `${typed(cast.turns)}:${typed(lengthIn(
         metresOf(cast.length, cast.unit, Number(cast.stickSpacing) || spacing), unit, spacing))}`),
       unit,
-      stickSpacing: `${typed(String(spacing))}m`,
+      stickSpacing: `${typed(spacingText)}m`,
     };
   }
 
@@ -180,16 +211,28 @@ export class KitSession {
   }
 
   /**
-   * Removes a record, and with a reel its calibration casts, then shows all.
+   * Deletes a record, offers to undo it, and shows all.
    * @param {RecordKind} kind
    * @param {string} id
+   * @param {string} what  the record as the angler knows it
    */
-  async remove(kind, id) {
-    await this.store.remove(kind, id);
-    if (kind === "reels")
-      await this.store.removeAll("calibrations", this.calibrationsOf(id).map((cast) => cast.id));
+  async remove(kind, id, what) {
+    const edit = removal(this.data, kind, id);
+    if (!edit)
+      return;
+    await this.store.change(edit.change);
     this.data = await this.store.readAll();
     this.showAll();
+    this.offerUndo(edit.undo, this.t("removed", { what }));
+  }
+
+  /**
+   * Writes a change made elsewhere in the view, then reads the data again.
+   * @param {Change} change
+   */
+  async write(change) {
+    await this.store.change(change);
+    this.data = await this.store.readAll();
   }
 
   /**

@@ -1,7 +1,7 @@
 // The angler's spots: a target distance gives the turns to reel and the
 // wraps to measure, and a spot keeps both under a name.
 import { button, buttonRow, h, labelled, numberInput, section, textInput, unitSelect } from "./kit_elements.js";
-import { metresOf, oneDecimal, storedNumber, typedNumber } from "./kit_numbers.js";
+import { metresOf, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
 import { lengthUnits } from "./kit_records.js";
 import { problemText, unitName } from "./kit_texts.js";
 
@@ -20,6 +20,9 @@ export function spotsPart(session) {
   const turnsFor = h("output", { id: "KitTurnsFor", "aria-live": "polite" });
   const spotList = h("ul", { id: "KitSpots" });
   const saveSpot = button("KitSaveSpot");
+  // A spot opened keeps its own sticks, whatever today's are, until its
+  // distance or unit is changed.
+  let openedSpacing = "";
 
   const sections = [section("KitSpotsSection", "KitSpotsHeading", [
     labelled("KitSpotName", spotName), labelled("KitSpotDistance", spotDistance), labelled("KitSpotUnit", spotUnit),
@@ -42,12 +45,13 @@ export function spotsPart(session) {
         spotDistance.value = typedNumber(spot.length, session.format);
         spotUnit.value = spot.unit;
         spotNotes.value = spot.notes;
-        if (spot.reel && session.data.reels.some((reel) => reel.id === spot.reel))
+        openedSpacing = spot.unit === "wraps" ? spot.stickSpacing : "";
+        if (spot.reel && session.reels().some((reel) => reel.id === spot.reel))
           session.chooseReel(spot.reel);
         showTurnsFor();
         spotDistance.focus();
       });
-      remove.addEventListener("click", session.guarded(() => session.remove("spots", spot.id)));
+      remove.addEventListener("click", session.guarded(() => session.remove("spots", spot.id, spot.name)));
       return h("li", {}, [h("span", {}, [text]), open, remove]);
     }));
   }
@@ -60,30 +64,36 @@ export function spotsPart(session) {
     }
     const reel = session.chosenReel();
     const unit = /** @type {LengthUnit} */ (spotUnit.value);
+    const spacingText = openedSpacing || session.stickSpacingText();
     const outcome = session.brixo.spoolTurnsFor({ distance: spotDistance.value,
-      ...session.spoolQuery(reel ? session.calibrationsOf(reel.id) : [], unit) }, format.decimal, format.group);
-    const distance = storedNumber(spotDistance.value, format);
-    const spacing = session.stickSpacing();
+      ...session.spoolQuery(reel ? session.calibrationsOf(reel.id) : [], unit, spacingText) },
+    format.decimal, format.group);
+    const distance = outcome.ok ? plainDecimal(spotDistance.value, format) : null;
+    const spacing = Number(spacingText);
     turnsFor.textContent = outcome.ok && distance !== null
       ? session.t("turnsFor", { turns: outcome.value,
         wraps: oneDecimal(metresOf(distance, unit, spacing) / spacing, session.locale) })
       : outcome.ok ? "" : problemText(session.language, outcome.problem, outcome.text);
   }
 
-  spotDistance.addEventListener("input", showTurnsFor);
-  spotUnit.addEventListener("change", showTurnsFor);
+  const changedByHand = () => {
+    openedSpacing = "";
+    showTurnsFor();
+  };
+  spotDistance.addEventListener("input", changedByHand);
+  spotUnit.addEventListener("change", changedByHand);
   saveSpot.addEventListener("click", session.guarded(async () => {
     const name = spotName.value.trim();
-    const length = storedNumber(spotDistance.value, session.format);
     if (!name)
       return session.refuse(session.t("needsName"));
+    const length = session.readNumber(spotDistance.value);
     if (length === null)
-      return session.refuse(problemText(session.language, "NotANumber", ""));
+      return;
     const unit = /** @type {LengthUnit} */ (spotUnit.value);
     const existing = session.data.spots.find((spot) => spot.name === name);
     await session.keep("spots", { id: existing?.id || crypto.randomUUID(), name, length, unit,
-      stickSpacing: unit === "wraps" ? String(session.stickSpacing()) : "", reel: session.chosenReel()?.id || "",
-      notes: spotNotes.value });
+      stickSpacing: unit === "wraps" ? openedSpacing || session.stickSpacingText() : "",
+      reel: session.chosenReel()?.id || "", notes: spotNotes.value });
     session.showAll();
     session.announce(turnsFor.textContent || name);
   }));

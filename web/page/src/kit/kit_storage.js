@@ -8,15 +8,39 @@ import { emptyKitData, recordKinds } from "./kit_records.js";
 /** @typedef {import("./kit_records.js").KitData} KitData */
 /** @typedef {import("./kit_records.js").RecordKind} RecordKind */
 /** @typedef {import("idb").IDBPDatabase} Database */
+/**
+ * Records to put and ids to delete, by kind.
+ * @typedef {{ put?: Partial<Record<RecordKind, object[]>>, remove?: Partial<Record<RecordKind, string[]>> }} Change
+ */
 
 export const databaseName = "brixo-kit";
 
-// Step n brings a database at version n to version n + 1.
-/** @type {((database: Database) => void)[]} */
+/**
+ * Gives each record of a store a field it did not have, in the upgrade's own
+ * transaction.
+ * @param {import("idb").IDBPTransaction<unknown, string[], "versionchange">} transaction
+ * @param {RecordKind} kind
+ * @param {string} field
+ */
+async function addField(transaction, kind, field) {
+  for (let cursor = await transaction.objectStore(kind).openCursor(); cursor; cursor = await cursor.continue()) {
+    if (!(field in cursor.value))
+      await cursor.update({ ...cursor.value, [field]: "" });
+  }
+}
+
+// Step n brings a database at version n to version n + 1, in the upgrade's
+// transaction, so that a step can move data as well as make stores.
+/** @type {((database: Database, transaction: import("idb").IDBPTransaction<unknown, string[], "versionchange">) => Promise<void>)[]} */
 const migrations = [
-  (database) => {
+  async (database) => {
     for (const kind of recordKinds)
       database.createObjectStore(kind, { keyPath: "id" });
+  },
+  // A deleted reel is kept, retired; a kept cast carries the stick spacing of its day.
+  async (_, transaction) => {
+    await addField(transaction, "reels", "retired");
+    await addField(transaction, "casts", "stickSpacing");
   },
 ];
 export const schemaVersion = migrations.length;
@@ -27,6 +51,7 @@ export const schemaVersion = migrations.length;
  * @property {(kind: RecordKind, record: object) => Promise<void>} put
  * @property {(kind: RecordKind, id: string) => Promise<void>} remove
  * @property {(kind: RecordKind, ids: string[]) => Promise<void>} removeAll  one transaction: all or none
+ * @property {(change: Change) => Promise<void>} change  one transaction over every store it names: all or none
  * @property {(records: KitData) => Promise<void>} addAll  one transaction: all or none
  * @property {() => void} close
  */
@@ -47,9 +72,19 @@ export class StoreClosedForNewerPage extends Error {
 export async function openKitStore(reportWriteFailure, name = databaseName) {
   let closedForNewer = false;
   const database = await openDB(name, schemaVersion, {
-    upgrade(opened, oldVersion) {
+    upgrade(opened, oldVersion, _, transaction) {
+      // Each step's requests keep the transaction alive until the next step starts.
+      const upgraded = /** @type {Database} */ (/** @type {unknown} */ (opened));
+      const upgrade = /** @type {import("idb").IDBPTransaction<unknown, string[], "versionchange">} */ (
+        /** @type {unknown} */ (transaction));
+      /** @type {Promise<void> | null} */
+      let steps = null;
       for (let version = oldVersion; version < schemaVersion; ++version)
-        migrations[version](/** @type {Database} */ (/** @type {unknown} */ (opened)));
+        steps = steps ? steps.then(() => migrations[version](upgraded, upgrade)) : migrations[version](upgraded, upgrade);
+      steps?.catch((error) => {
+        console.warn("Brixo's kit could not bring its data up to date:", error);
+        transaction.abort();
+      });
     },
     // A newer page opening a later version waits until every connection to
     // this one is closed: this page lets go rather than leave it waiting, and
@@ -89,6 +124,12 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
     put: (kind, record) => write([kind], (transaction) => [transaction.objectStore(kind).put(record)]),
     remove: (kind, id) => write([kind], (transaction) => [transaction.objectStore(kind).delete(id)]),
     removeAll: (kind, ids) => write([kind], (transaction) => ids.map((id) => transaction.objectStore(kind).delete(id))),
+    change: (change) => {
+      const kinds = recordKinds.filter((kind) => change.put?.[kind]?.length || change.remove?.[kind]?.length);
+      return kinds.length === 0 ? Promise.resolve() : write(kinds, (transaction) => kinds.flatMap((kind) => [
+        ...(change.put?.[kind] ?? []).map((record) => transaction.objectStore(kind).put(record)),
+        ...(change.remove?.[kind] ?? []).map((id) => transaction.objectStore(kind).delete(id))]));
+    },
     addAll: (records) => write(recordKinds, (transaction) => recordKinds.flatMap(
       (kind) => records[kind].map((record) => transaction.objectStore(kind).add(record)))),
     close: () => database.close(),
