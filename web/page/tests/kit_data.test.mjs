@@ -36,9 +36,12 @@ test("the file reads back into the same records, whatever their names hold", () 
   assert.match(text, /"Feeder ""big"", 55 mm"/);
   const { data, refused } = parseKitCsv(text);
   assert.deepEqual(refused, []);
-  assert.deepEqual(data, sample());
+  // A time is kept as the instant it names, to the millisecond, in UTC.
+  const expected = sample();
+  expected.calibrations[1].time = "2026-05-01T05:45:00.000Z";
+  assert.deepEqual(data, expected);
   // A byte order mark, as some spreadsheets write, changes nothing.
-  assert.deepEqual(parseKitCsv(`\ufeff${text}`).data, sample());
+  assert.deepEqual(parseKitCsv(`\ufeff${text}`).data, expected);
 });
 
 test("a file of the first format, before the format column, reads with its new fields empty", () => {
@@ -61,7 +64,7 @@ test("a damaged row is refused with its line and its reason, the others read", (
     ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,,,", { reason: "fieldCount", values: { fields: 17, columns: 18 } }],
     ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,,,2", { reason: "unknownKind", values: { kind: "\"boat\"" } }],
     ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,,,2", { reason: "ratioNotANumber" }],
-    ["a time without its zone", "cast,k9,,r1,2026-05-01T08:00:00,14,,,,,,61,m,,129,,,2", { reason: "timeNotIso" }],
+    ["a time of no calendar", "cast,k9,,r1,2026-13-01T08:00:00,14,,,,,,61,m,,129,,,2", { reason: "timeNotIso" }],
     ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,,,2", { reason: "unknownUnit" }],
     ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,,,2", { reason: "wrapsWithoutSpacing" }],
     ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,,,2", { reason: "noName" }],

@@ -1,7 +1,17 @@
 // The kit's data as one CSV file: RFC 4180, UTF-8, a header row, one record
-// a row with its kind in the first column. Times are ISO 8601, numbers use
-// "." decimals, and each length carries its unit. The quoting both ways is
-// the parser's, never ours.
+// a row with its kind in the first column. Times are ISO 8601 in the
+// device's local time with its offset, numbers use "." decimals, and each
+// length carries its unit. The quoting both ways is the parser's, never ours.
+//
+// What a spreadsheet makes of the file when it saves it again reads back:
+// ";" between fields (as Spanish, German and French spreadsheets write), with
+// decimal commas in the numbers then; the times re-written without their
+// zone, read as local time, in the forms 2026-12-18 04:27:50.268,
+// 2026/12/18 04:27:50.268 and 18.12.2026 04:27:50 (seconds and their
+// fraction optional, a "T" or a space before the hour); blank rows.
+// A cell beginning with = + - @, a tab or a carriage return is written after
+// an apostrophe, which spreadsheets take for "text, not a formula", and read
+// back without it.
 import Papa from "papaparse";
 import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits } from "./kit_records.js";
 
@@ -51,12 +61,69 @@ export function kitDataToCsv(data) {
       row.record = rowKinds[kind];
       row.format = String(csvFormat);
       for (const [column, field] of columnsOf[kind])
-        row[column] = String(/** @type {Record<string, unknown>} */ (record)[field] ?? "");
+        row[column] = escaped(field === "time" ? localTime(String(/** @type {Record<string, unknown>} */ (record)[field]))
+          : String(/** @type {Record<string, unknown>} */ (record)[field] ?? ""));
       rows.push(csvColumns.map((column) => row[column]));
     }
   }
   return Papa.unparse({ fields: csvColumns, data: rows }, { newline: "\r\n", quotes: false }) + "\r\n";
 }
+
+/**
+ * A cell a spreadsheet would take for a formula, written as text.
+ * @param {string} cell
+ */
+const escaped = (cell) => (/^['=+\-@\t\r]/.test(cell) ? `'${cell}` : cell);
+
+/** @param {number} value @param {number} [digits] */
+const padded = (value, digits = 2) => String(value).padStart(digits, "0");
+
+/**
+ * A stored time as the device's local time with its offset, so that a
+ * spreadsheet that drops the zone leaves the local time, which reads back.
+ * @param {string} stored
+ */
+export function localTime(stored) {
+  const time = new Date(stored);
+  if (Number.isNaN(time.getTime()))
+    return stored;
+  const offset = -time.getTimezoneOffset();
+  const zone = offset === 0 ? "Z"
+    : `${offset > 0 ? "+" : "-"}${padded(Math.floor(Math.abs(offset) / 60))}:${padded(Math.abs(offset) % 60)}`;
+  return `${padded(time.getFullYear(), 4)}-${padded(time.getMonth() + 1)}-${padded(time.getDate())}T` +
+    `${padded(time.getHours())}:${padded(time.getMinutes())}:${padded(time.getSeconds())}.` +
+    `${padded(time.getMilliseconds(), 3)}${zone}`;
+}
+
+// Times a spreadsheet writes without a zone: year first or day first with dots.
+const yearFirst = /^(\d{4})[-/](\d\d?)[-/](\d\d?)[T ](\d\d?):(\d\d)(?::(\d\d)(?:[.,](\d{1,9}))?)?$/;
+const dayFirst = /^(\d\d?)\.(\d\d?)\.(\d{4})[T ](\d\d?):(\d\d)(?::(\d\d)(?:[.,](\d{1,9}))?)?$/;
+
+/**
+ * A time in the stored form (UTC, to the millisecond), from ISO 8601 with its
+ * zone or a spreadsheet's local time; null when it is neither, or not a day
+ * of the calendar.
+ * @param {string} text
+ */
+export function readTime(text) {
+  if (isIsoTime(text))
+    return new Date(text).toISOString();
+  const yearDay = yearFirst.exec(text);
+  const dayYear = yearDay ? null : dayFirst.exec(text);
+  if (!yearDay && !dayYear)
+    return null;
+  const [year, month, day] = yearDay ? yearDay.slice(1, 4) : /** @type {RegExpExecArray} */ (dayYear).slice(1, 4).reverse();
+  const [hours, minutes, seconds = "0", fraction = ""] = /** @type {RegExpExecArray} */ (yearDay ?? dayYear).slice(4);
+  const time = new Date(Number(year), Number(month) - 1, Number(day), Number(hours), Number(minutes), Number(seconds),
+                        Math.round(Number(`0.${fraction || "0"}`) * 1000));
+  const asWritten = time.getFullYear() === Number(year) && time.getMonth() === Number(month) - 1 &&
+    time.getDate() === Number(day) && time.getHours() === Number(hours) && Number(minutes) < 60 && Number(seconds) < 60;
+  return asWritten ? time.toISOString() : null;
+}
+
+// Fields holding a number, which a file separated by ";" may write with a decimal comma.
+const numberFields = new Set(["ratio", "diameter", "fillGap", "core", "capacity", "turns", "length", "estimate",
+  "design", "stickSpacing"]);
 
 // What a field must hold, by field name, with the reason a line is refused.
 /** @type {Record<string, [(text: string) => boolean, RefusalReason]>} */
@@ -68,7 +135,7 @@ const fieldRules = {
   fillGap: [(text) => text === "" || isPlainNumber(text), "fillGapNotANumber"],
   core: [(text) => text === "" || isPlainNumber(text), "coreNotANumber"],
   capacity: [(text) => text === "" || isPlainNumber(text), "capacityNotANumber"],
-  time: [isIsoTime, "timeNotIso"],
+  time: [(text) => readTime(text) !== null, "timeNotIso"],
   turns: [isPlainNumber, "turnsNotANumber"],
   length: [isPlainNumber, "lengthNotANumber"],
   estimate: [(text) => text === "" || isPlainNumber(text), "estimateNotANumber"],
@@ -108,8 +175,11 @@ export function parseKitCsv(text) {
   let rowStart = 0;
   /** @type {string[] | null} */
   let header = null;
+  // The header names the columns without quotes: its first line tells the separator.
+  const headerLine = source.slice(0, source.search(/\r|\n|$/));
+  const delimiter = headerLine.includes(";") && !headerLine.includes(",") ? ";" : ",";
   Papa.parse(source, {
-    delimiter: ",",
+    delimiter,
     skipEmptyLines: false,
     step(results) {
       const row = /** @type {string[]} */ (results.data);
@@ -122,9 +192,10 @@ export function parseKitCsv(text) {
         header = row;
         return;
       }
-      if (row.length === 1 && row[0] === "")
+      if (row.every((cell) => cell.trim() === ""))
         return;
-      const problem = results.errors.length > 0 ? parserProblem(results.errors[0]) : readRow(header, row, data, lineOf, line);
+      const problem = results.errors.length > 0 ? parserProblem(results.errors[0])
+        : readRow(header, row, { data, lineOf, line, decimalComma: delimiter === ";" });
       if (problem)
         refused.push({ line, ...problem });
     },
@@ -137,12 +208,11 @@ export function parseKitCsv(text) {
 /**
  * @param {string[]} header
  * @param {string[]} row
- * @param {KitData} data
- * @param {Map<object, number>} lineOf
- * @param {number} line
+ * @param {{ data: KitData, lineOf: Map<object, number>, line: number, decimalComma: boolean }} into
+ *   where the record goes, the row's line, and whether numbers are written with a decimal comma
  * @returns {Omit<RefusedLine, "line"> | null}  why the row is refused, or null once it is read
  */
-function readRow(header, row, data, lineOf, line) {
+function readRow(header, row, { data, lineOf, line, decimalComma }) {
   if (row.length !== header.length)
     return { reason: "fieldCount", values: { fields: row.length, columns: header.length } };
   /** @type {Record<string, string>} */
@@ -157,11 +227,15 @@ function readRow(header, row, data, lineOf, line) {
   /** @type {Record<string, string>} */
   const record = {};
   for (const [column, field] of columnsOf[kind]) {
-    const cell = cells[column] ?? "";
+    let cell = cells[column] ?? "";
+    if (format >= 2 && cell.startsWith("'"))
+      cell = cell.slice(1);
+    if (decimalComma && numberFields.has(field))
+      cell = cell.replace(/^(\d+),(\d+)$/, "$1.$2");
     const rule = fieldRules[field];
     if (rule && !rule[0](cell))
       return { reason: rule[1] };
-    record[field] = cell;
+    record[field] = field === "time" ? /** @type {string} */ (readTime(cell)) : cell;
   }
   if (record.unit === "wraps" && !isPlainNumber(record.stickSpacing))
     return { reason: "wrapsWithoutSpacing" };

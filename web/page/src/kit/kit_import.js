@@ -16,8 +16,13 @@ import { emptyKitData, recordKinds } from "./kit_records.js";
  * @property {RefusedLine[]} refused
  */
 
-/** @param {object} record */
-const sameFields = (record) => JSON.stringify(Object.entries(record).sort(([a], [b]) => a.localeCompare(b)));
+/**
+ * A record's fields, a time as the instant it names.
+ * @param {object} record
+ */
+const sameFields = (record) => JSON.stringify(Object.entries(record)
+  .map(([field, value]) => [field, field === "time" ? Date.parse(value) : value])
+  .sort(([a], [b]) => String(a).localeCompare(String(b))));
 
 /**
  * @param {string} text  the file
