@@ -3,12 +3,13 @@
 import "fake-indexeddb/auto";
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { csvColumns, kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
+import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
 import { planImport, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes, plainDecimal } from "../src/kit/kit_numbers.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
 import { defaultSettings, settingsFrom } from "../src/kit/kit_settings.js";
-import { StoreClosedForNewerPage, askForPersistentStorage, openKitStore, schemaVersion } from "../src/kit/kit_storage.js";
+import { StoreClosedForNewerPage, askForPersistentStorage, openKitStore, schemaVersion, writeFailureText }
+  from "../src/kit/kit_storage.js";
 import { openDB } from "idb";
 
 // Names with what RFC 4180 must quote: commas, quotes, line breaks; and UTF-8.
@@ -70,6 +71,14 @@ test("a damaged row is refused with its line and its reason, the others read", (
     ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,,,2", { reason: "noName" }],
     ["a retired mark not 1", "reel,r9,x,,,,5.2,5.5,,,,,,,,,yes,2", { reason: "unknownRetired" }],
     ["a later format", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3", { reason: "newerFormat", values: { format: "\"3\"" } }],
+    ["a ratio beyond its range", "reel,r9,x,,,,101,5.5,,,,,,,,,,2",
+     { reason: "outOfRange", values: { column: "ratio", low: 0, high: 100 } }],
+    ["a number of 400 digits", `reel,r9,x,,,,1.${"0".repeat(398)},5.5,,,,,,,,,,2`,
+     { reason: "outOfRange", values: { column: "ratio", low: 0, high: 100 } }],
+    ["a name too long", `reel,r9,${"x".repeat(201)},,,,5.2,5.5,,,,,,,,,,2`,
+     { reason: "tooLong", values: { column: "name", limit: 200 } }],
+    ["a cast dated 9999", "cast,k9,,r1,9999-05-01T08:00:00Z,14,,,,,,61,m,,129,,,2", { reason: "timeAhead" }],
+    ["a NUL in a name", "spot,s9,x\0y,,,,,,,,,64,m,,,,,2", { reason: "nulByte" }],
   ];
   for (const [name, row, reason] of cases) {
     const text = [...good, row, good[good.length - 1].replace("k1", "k2")].join("\r\n");
@@ -83,6 +92,22 @@ test("a damaged row is refused with its line and its reason, the others read", (
   // A quote left open takes the rest of the file into its field: the line where it opens is named.
   assert.deepEqual(parseKitCsv([...good, "reel,r9,\"x\"y,,,,5.2,5.5,,,,,,,,", good[1]].join("\r\n")).refused,
                    [{ line: 10, reason: "badQuotes" }]);
+});
+
+test("a line that is not UTF-8 is refused by its line, the others read", () => {
+  const lines = kitDataToCsv(sample()).split("\r\n");
+  const bytes = (text) => [...Buffer.from(text, "utf8")];
+  // Line 6 is the second calibration; a stray continuation byte and a cut sequence break it.
+  lines[5] = lines[5].replace("c2", "c\u0001");
+  const file = Uint8Array.from(lines.flatMap((line, index) => [...bytes(line).map((byte) => (byte === 1 ? 0x80 : byte)),
+    ...(index < lines.length - 1 ? [0x0d, 0x0a] : [])]));
+  const { text, badLines } = decodeKitFile(file);
+  assert.deepEqual([...badLines], [6]);
+  const { data, refused } = parseKitCsv(text, badLines);
+  assert.deepEqual(refused, [{ line: 6, reason: "badUtf8" }]);
+  assert.deepEqual(data.calibrations.map((cast) => cast.id), ["c1"]);
+  assert.equal(data.casts.length, 1, "the line after it is read");
+  assert.deepEqual(decodeKitFile(Buffer.from("a,ñ\n")).badLines, new Set());
 });
 
 test("an import adds what is new, counts what the device has, and adds nothing from a file with a refused line", () => {
@@ -119,6 +144,7 @@ test("the store keeps what it is given, and a batch is all or nothing", async ()
   const more = { ...emptyKitData(), spots: [{ ...sample().spots[0], id: "s2" }], reels: [sample().reels[0]] };
   await assert.rejects(store.addAll(more));
   assert.equal(failures.length, 1, "the failed write reached the report");
+  assert.equal(writeFailureText(failures[0]), "recordExists", "an id the device has: said in the page's words");
   assert.deepEqual(await store.readAll(), sortedById(sample()), "the batch's new spot was not kept");
   await store.removeAll("casts", ["k1"]);
   await store.remove("reels", "r2");
@@ -158,6 +184,22 @@ test("a newer page opening the data is not kept waiting, and this page's writes 
   assert.ok(failures[0] instanceof StoreClosedForNewerPage, "the refused write reached the report");
   assert.deepEqual(await newer.getAll("reels"), [sample().reels[0]]);
   newer.close();
+});
+
+test("a failed write is told by its kind, in a text of the kit's own", async () => {
+  const { default: texts } = await import("../../../lang/kit_texts.json", { with: { type: "json" } });
+  // [failure, the kit's text]
+  const cases = [
+    [new DOMException("The quota has been exceeded.", "QuotaExceededError"), "storageFull"],
+    [new DOMException("Key already exists in the object store.", "ConstraintError"), "recordExists"],
+    [new StoreClosedForNewerPage(), "closedForNewer"],
+    [new TypeError("odd"), "writeFailed"],
+    ["a thrown text", "writeFailed"],
+  ];
+  for (const [failure, key] of cases) {
+    assert.equal(writeFailureText(failure), key, String(failure));
+    assert.ok(texts[key].every((text) => text.trim() !== "" && !text.includes("{")), key);
+  }
 });
 
 test("settings read back as stored, and what is unreadable or unknown keeps its default", () => {

@@ -16,14 +16,15 @@ import { openKitStore } from "../src/kit/kit_storage.js";
 
 let databases = 0;
 
-const plain = fc.tuple(fc.nat(99999), fc.option(fc.nat(9999), { nil: undefined }))
+// Within every field's range, as the kit's commands take them.
+const plain = fc.tuple(fc.nat(99), fc.option(fc.nat(9999), { nil: undefined }))
   .map(([whole, fraction]) => (fraction === undefined ? String(whole) : `${whole}.${fraction}`));
-const text = fc.fullUnicodeString({ maxLength: 12 });
+const text = fc.fullUnicodeString({ maxLength: 12 }).filter((candidate) => !candidate.includes("\0"));
 const name = text.filter((candidate) => candidate.trim() !== "");
 const unit = fc.constantFrom("m", "yd", "ft", "wraps");
 const tab = fc.constantFrom(0, 1);
 const pick = fc.nat(20);
-const time = fc.integer({ min: Date.UTC(2000, 0, 1), max: Date.UTC(2030, 0, 1) }).map((ms) => new Date(ms).toISOString());
+const time = fc.integer({ min: Date.UTC(2000, 0, 1), max: Date.now() }).map((ms) => new Date(ms).toISOString());
 const command = fc.oneof(
   fc.record({ do: fc.constant("addReel"), tab, name, ratio: plain, diameter: plain }),
   fc.record({ do: fc.constant("editReel"), tab, pick, name, ratio: plain }),

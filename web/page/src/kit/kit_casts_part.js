@@ -2,7 +2,7 @@
 // figure and the estimate, and the best and average of this outing.
 import { button, buttonRow, h, section } from "./kit_elements.js";
 import { metresOf, metresPer, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
-import { unitName } from "./kit_texts.js";
+import { kitTextNodes, unitName } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
 
@@ -25,15 +25,16 @@ export function castsPart(session) {
     const names = new Map(session.data.reels.map((reel) => [reel.id, reel.name]));
     const casts = [...session.data.casts].sort((a, b) => b.time.localeCompare(a.time));
     castList.replaceChildren(...casts.map((cast) => {
-      const text = session.t("castEntry", { time: new Date(cast.time).toLocaleString(session.locale),
+      const values = { time: new Date(cast.time).toLocaleString(session.locale),
         reel: names.get(cast.reel) || session.t("noReel"), turns: typedNumber(cast.turns, format),
         design: typedNumber(cast.design, format),
-        estimate: cast.estimate ? `≈ ${typedNumber(cast.estimate, format)} ${unitName(language, cast.unit)}` : "—" });
+        estimate: cast.estimate ? `≈ ${typedNumber(cast.estimate, format)} ${unitName(language, cast.unit)}` : "—" };
+      const text = session.t("castEntry", values);
       const remove = button(`KitDelete-${cast.id}`);
       remove.textContent = session.t("delete");
       remove.setAttribute("aria-label", `${session.t("delete")}: ${text}`);
       remove.addEventListener("click", session.guarded(() => session.remove("casts", cast.id, text)));
-      return h("li", {}, [h("span", {}, [text]), remove]);
+      return h("li", {}, [h("span", {}, kitTextNodes(language, "castEntry", values, ["reel"])), remove]);
     }));
     const since = Date.now() - outingLength;
     const unit = session.settings.unit;
@@ -50,8 +51,8 @@ export function castsPart(session) {
     const { turnsField, resultField } = session.fields;
     if (resultField.value === "0")
       return session.refuse(session.t("noResultYet"));
-    const turns = session.readNumber(turnsField.value);
-    const design = turns === null ? null : session.readNumber(resultField.value);
+    const turns = session.readNumber(turnsField.value, "turns");
+    const design = turns === null ? null : session.readNumber(resultField.value, "design");
     if (turns === null || design === null)
       return;
     const reel = session.chosenReel();

@@ -13,7 +13,8 @@
 // an apostrophe, which spreadsheets take for "text, not a formula", and read
 // back without it.
 import Papa from "papaparse";
-import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits } from "./kit_records.js";
+import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits, numberRanges, plausibleTime, textLimits, withinRange }
+  from "./kit_records.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
 /** @typedef {import("./kit_records.js").RecordKind} RecordKind */
@@ -159,12 +160,44 @@ const fieldRules = {
  */
 
 /**
+ * A file's bytes as text, and the lines that are not UTF-8: the import
+ * refuses those lines, rather than take the replacement characters a lenient
+ * reading leaves in them.
+ * @param {Uint8Array} bytes
+ * @returns {{ text: string, badLines: Set<number> }}
+ */
+export function decodeKitFile(bytes) {
+  const text = new TextDecoder("utf-8").decode(bytes);
+  /** @type {Set<number>} */
+  const badLines = new Set();
+  const strict = new TextDecoder("utf-8", { fatal: true });
+  try {
+    strict.decode(bytes);
+    return { text, badLines };
+  } catch {
+    // Some line is not UTF-8: each is read alone to name them.
+  }
+  for (let start = 0, line = 1; start <= bytes.length; ++line) {
+    const found = bytes.indexOf(0x0a, start);
+    const end = found < 0 ? bytes.length : found;
+    try {
+      strict.decode(bytes.subarray(start, end));
+    } catch {
+      badLines.add(line);
+    }
+    start = end + 1;
+  }
+  return { text, badLines };
+}
+
+/**
  * Reads a file written by kitDataToCsv. A row that cannot be read is refused
  * with its line; none is left out without a word.
  * @param {string} text
+ * @param {Set<number>} [badLines]  lines that were not UTF-8
  * @returns {ParsedKitFile}
  */
-export function parseKitCsv(text) {
+export function parseKitCsv(text, badLines = new Set()) {
   const data = emptyKitData();
   /** @type {Map<object, number>} */
   const lineOf = new Map();
@@ -188,6 +221,13 @@ export function parseKitCsv(text) {
       // The parser's cursor stops before the row's line break.
       while (source[rowStart] === "\r" || source[rowStart] === "\n")
         rowStart += source[rowStart] === "\r" && source[rowStart + 1] === "\n" ? 2 : 1;
+      const lastLine = Math.max(line, lineAt(rowStart) - 1);
+      if (badLines.size > 0 && [...badLines].some((bad) => bad >= line && bad <= lastLine)) {
+        if (header !== null)
+          refused.push({ line, reason: "badUtf8" });
+        header ??= row;
+        return;
+      }
       if (header === null) {
         header = row;
         return;
@@ -213,6 +253,8 @@ export function parseKitCsv(text) {
  * @returns {Omit<RefusedLine, "line"> | null}  why the row is refused, or null once it is read
  */
 function readRow(header, row, { data, lineOf, line, decimalComma }) {
+  if (row.some((cell) => cell.includes("\0")))
+    return { reason: "nulByte" };
   if (row.length !== header.length)
     return { reason: "fieldCount", values: { fields: row.length, columns: header.length } };
   /** @type {Record<string, string>} */
@@ -235,12 +277,35 @@ function readRow(header, row, { data, lineOf, line, decimalComma }) {
     const rule = fieldRules[field];
     if (rule && !rule[0](cell))
       return { reason: rule[1] };
+    const problem = beyondLimits(column, field, cell);
+    if (problem)
+      return problem;
     record[field] = field === "time" ? /** @type {string} */ (readTime(cell)) : cell;
   }
   if (record.unit === "wraps" && !isPlainNumber(record.stickSpacing))
     return { reason: "wrapsWithoutSpacing" };
   /** @type {object[]} */ (data[kind]).push(record);
   lineOf.set(record, line);
+  return null;
+}
+
+/**
+ * Why a well-formed cell is still refused: a number out of its range, a text
+ * too long, a time in the future.
+ * @param {string} column
+ * @param {string} field
+ * @param {string} cell
+ * @returns {Omit<RefusedLine, "line"> | null}
+ */
+function beyondLimits(column, field, cell) {
+  const range = numberRanges[field];
+  if (range && cell !== "" && !withinRange(field, cell))
+    return { reason: "outOfRange", values: { column, low: range[0], high: range[1] } };
+  const limit = textLimits[/** @type {keyof typeof textLimits} */ (field)];
+  if (limit && cell.length > limit)
+    return { reason: "tooLong", values: { column, limit } };
+  if (field === "time" && !plausibleTime(/** @type {string} */ (readTime(cell))))
+    return { reason: "timeAhead" };
   return null;
 }
 

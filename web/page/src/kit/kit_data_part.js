@@ -1,6 +1,6 @@
 // The kit's data out to a CSV file and back in. An import adds what is new
 // and only when no line is refused, and says what it did line by line.
-import { kitDataToCsv } from "./kit_csv.js";
+import { decodeKitFile, kitDataToCsv } from "./kit_csv.js";
 import { button, buttonRow, h, section } from "./kit_elements.js";
 import { planImport, recordCount } from "./kit_import.js";
 import { refusalText } from "./kit_texts.js";
@@ -33,7 +33,8 @@ export function dataPart(session) {
     if (!file)
       return;
     importInput.value = "";
-    const plan = planImport(await file.text(), session.data);
+    const { text, badLines } = decodeKitFile(new Uint8Array(await file.arrayBuffer()));
+    const plan = planImport(text, session.data, badLines);
     if (plan.refused.length === 0)
       await session.store.addAll(plan.toAdd);
     session.data = await session.store.readAll();

@@ -27,10 +27,11 @@ const sameFields = (record) => JSON.stringify(Object.entries(record)
 /**
  * @param {string} text  the file
  * @param {KitData} stored  what the device holds
+ * @param {Set<number>} [badLines]  the file's lines that were not UTF-8
  * @returns {ImportPlan}
  */
-export function planImport(text, stored) {
-  const { data, lineOf, refused } = parseKitCsv(text);
+export function planImport(text, stored, badLines) {
+  const { data, lineOf, refused } = parseKitCsv(text, badLines);
   const toAdd = emptyKitData();
   let alreadyHad = 0;
   const seen = new Set();

@@ -74,3 +74,53 @@ export const isPlainNumber = (text) => plainNumber.test(text);
 export function isIsoTime(text) {
   return /^\d{4}-\d\d-\d\dT\d\d:\d\d(:\d\d(\.\d+)?)?(Z|[+-]\d\d:\d\d)$/.test(text) && !Number.isNaN(Date.parse(text));
 }
+
+/**
+ * The range of each number the kit keeps, by field, in the field's own unit
+ * (a length in its unit, wraps included). A number beyond it is refused when
+ * typed and when imported: every figure the kit shows stays finite.
+ * @type {Record<string, [number, number]>}
+ */
+export const numberRanges = {
+  ratio: [0, 100],
+  diameter: [0, 100],
+  fillGap: [0, 1000],
+  core: [0, 100],
+  capacity: [0, 100000],
+  turns: [0, 100000],
+  length: [0, 100000],
+  estimate: [0, 1000000],
+  design: [0, 10000000],
+  stickSpacing: [0, 100],
+};
+/** No stored number is written with more characters than this. */
+export const longestNumber = 24;
+
+/**
+ * Whether a stored number is within its field's range.
+ * @param {string} field
+ * @param {string} stored
+ */
+export function withinRange(field, stored) {
+  const range = numberRanges[field];
+  const value = Number(stored);
+  return stored.length <= longestNumber && (!range || (value >= range[0] && value <= range[1]));
+}
+
+/** The longest text a name or the notes may hold, in UTF-16 code units; and an id. */
+export const textLimits = { name: 200, notes: 2000, id: 100 };
+
+/** A time no later than this far ahead of the device's clock is taken; a later one is refused. */
+export const latestAhead = 24 * 3600 * 1000;
+/** Nor one before this. */
+export const earliestTime = Date.UTC(1900, 0, 1);
+
+/**
+ * Whether a stored time lies between the earliest time and a day ahead of now.
+ * @param {string} stored
+ * @param {number} [now]
+ */
+export function plausibleTime(stored, now = Date.now()) {
+  const time = Date.parse(stored);
+  return time >= earliestTime && time <= now + latestAhead;
+}

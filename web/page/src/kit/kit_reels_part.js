@@ -41,7 +41,7 @@ export function reelsPart(session, estimate) {
 
   function showReels() {
     reelSelect.replaceChildren(h("option", { value: "" }, [session.t("noReel")]),
-      ...session.reels().map((reel) => h("option", { value: reel.id }, [reel.name])));
+      ...session.reels().map((reel) => h("option", { value: reel.id, dir: "auto" }, [reel.name])));
     const reel = session.chosenReel();
     reelSelect.value = reel ? reel.id : "";
     for (const [field, input] of Object.entries(reelInputs)) {
@@ -76,7 +76,9 @@ export function reelsPart(session, estimate) {
    */
   function typedReel() {
     const format = session.format;
-    const name = reelInputs.name.value.trim();
+    const name = session.readText(reelInputs.name.value.trim(), "name");
+    if (name === null)
+      return null;
     if (!name) {
       session.refuse(session.t("needsName"));
       return null;
@@ -85,7 +87,7 @@ export function reelsPart(session, estimate) {
     const numbers = {};
     for (const field of /** @type {const} */ (["ratio", "diameter", "fillGap", "core", "capacity"])) {
       const typed = reelInputs[field].value.trim();
-      const stored = typed === "" && field !== "ratio" && field !== "diameter" ? "" : session.readNumber(typed);
+      const stored = typed === "" && field !== "ratio" && field !== "diameter" ? "" : session.readNumber(typed, field);
       if (stored === null)
         return null;
       numbers[field] = stored;
@@ -137,8 +139,8 @@ export function reelsPart(session, estimate) {
     const reel = session.chosenReel();
     if (!reel)
       return session.refuse(session.t("needsReel"));
-    const turns = session.readNumber(session.fields.turnsField.value);
-    const length = turns === null ? null : session.readNumber(castLength.value);
+    const turns = session.readNumber(session.fields.turnsField.value, "turns");
+    const length = turns === null ? null : session.readNumber(castLength.value, "length");
     if (turns === null || length === null)
       return;
     const unit = /** @type {LengthUnit} */ (castUnit.value);

@@ -3,8 +3,9 @@
 // chosen reel, and the questions the core answers about it.
 import { decimalTimes, lengthIn, metresOf, metresPerText, readTyped, typedNumber } from "./kit_numbers.js";
 import { removal } from "./kit_operations.js";
+import { numberRanges, textLimits, withinRange } from "./kit_records.js";
 import { readSettings, writeSettings } from "./kit_settings.js";
-import { StoreClosedForNewerPage } from "./kit_storage.js";
+import { writeFailureText } from "./kit_storage.js";
 import { kitText, problemText } from "./kit_texts.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
@@ -34,12 +35,17 @@ import { kitText, problemText } from "./kit_texts.js";
  * @returns {(error: unknown) => void}
  */
 export const writeFailureReport = (context) => (error) => {
-  const language = context.language();
-  const message = error instanceof StoreClosedForNewerPage ? kitText(language, "closedForNewer")
-    : kitText(language, "writeFailed", { reason: error instanceof Error ? error.message : String(error) });
+  console.warn("Brixo's kit could not write:", error);
+  const message = kitText(context.language(), writeFailureText(error));
   context.announce(message);
   context.reportError(message);
 };
+
+/**
+ * @param {number} value
+ * @param {string} locale
+ */
+const oneOf = (value, locale) => new Intl.NumberFormat(locale).format(value);
 
 export class KitSession {
   /**
@@ -115,14 +121,33 @@ export class KitSession {
 
   /**
    * A typed number in the stored form, read as the calculator reads its
-   * fields; null once the core's refusal has been shown.
+   * fields and within the field's range; null once the refusal has been shown.
    * @param {string} typed
+   * @param {string} field  the record's field, whose range applies
    */
-  readNumber(typed) {
+  readNumber(typed, field) {
     const reading = readTyped(this.brixo, typed, this.format);
-    if (reading.ok)
+    if (!reading.ok) {
+      this.refuse(reading.text || problemText(this.language, "OutOfRange", ""));
+      return null;
+    }
+    if (withinRange(field, reading.stored))
       return reading.stored;
-    this.refuse(reading.text || problemText(this.language, "OutOfRange", ""));
+    const [low, high] = numberRanges[field] ?? [0, 0];
+    this.refuse(this.t("notInRange", { low: oneOf(low, this.locale), high: oneOf(high, this.locale) }));
+    return null;
+  }
+
+  /**
+   * A typed name or notes, within their length and without a NUL; null once
+   * the refusal has been shown.
+   * @param {string} typed
+   * @param {"name" | "notes"} field
+   */
+  readText(typed, field) {
+    if (typed.length <= textLimits[field] && !typed.includes("\0"))
+      return typed;
+    this.refuse(this.t("textTooLong", { limit: textLimits[field] }));
     return null;
   }
 
@@ -237,12 +262,22 @@ export class KitSession {
 
   /**
    * A handler for an action that writes: a failed write has already been
-   * reported by the store, so here it is only logged.
+   * reported by the store; the data is read again, so that what is shown is
+   * what the device holds, and another failure reaches the angler too.
    * @param {() => Promise<void>} action
    */
   guarded(action) {
     return () => {
-      action().catch((error) => console.warn("Brixo's kit:", error));
+      action().catch(async (error) => {
+        console.warn("Brixo's kit:", error);
+        try {
+          this.data = await this.store.readAll();
+          this.showAll();
+        } catch (again) {
+          this.refuse(this.t("readFailed"));
+          console.warn("Brixo's kit could not read its data again:", again);
+        }
+      });
     };
   }
 }

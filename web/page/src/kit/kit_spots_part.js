@@ -32,8 +32,8 @@ export function spotsPart(session) {
     const format = session.format;
     const language = session.language;
     spotList.replaceChildren(...[...session.data.spots].sort((a, b) => a.name.localeCompare(b.name)).map((spot) => {
-      const text = `${spot.name} · ${typedNumber(spot.length, format)} ${unitName(language, spot.unit)}` +
-        (spot.notes ? ` · ${spot.notes}` : "");
+      const shown = [h("bdi", {}, [spot.name]), ` · ${typedNumber(spot.length, format)} ${unitName(language, spot.unit)}`,
+        ...(spot.notes ? [" · ", h("bdi", {}, [spot.notes])] : [])];
       const open = button(`KitOpen-${spot.id}`);
       const remove = button(`KitDelete-${spot.id}`);
       open.textContent = session.t("open");
@@ -52,7 +52,7 @@ export function spotsPart(session) {
         spotDistance.focus();
       });
       remove.addEventListener("click", session.guarded(() => session.remove("spots", spot.id, spot.name)));
-      return h("li", {}, [h("span", {}, [text]), open, remove]);
+      return h("li", {}, [h("span", {}, shown), open, remove]);
     }));
   }
 
@@ -83,17 +83,20 @@ export function spotsPart(session) {
   spotDistance.addEventListener("input", changedByHand);
   spotUnit.addEventListener("change", changedByHand);
   saveSpot.addEventListener("click", session.guarded(async () => {
-    const name = spotName.value.trim();
+    const name = session.readText(spotName.value.trim(), "name");
+    const notes = name === null ? null : session.readText(spotNotes.value, "notes");
+    if (name === null || notes === null)
+      return;
     if (!name)
       return session.refuse(session.t("needsName"));
-    const length = session.readNumber(spotDistance.value);
+    const length = session.readNumber(spotDistance.value, "length");
     if (length === null)
       return;
     const unit = /** @type {LengthUnit} */ (spotUnit.value);
     const existing = session.data.spots.find((spot) => spot.name === name);
     await session.keep("spots", { id: existing?.id || crypto.randomUUID(), name, length, unit,
       stickSpacing: unit === "wraps" ? openedSpacing || session.stickSpacingText() : "",
-      reel: session.chosenReel()?.id || "", notes: spotNotes.value });
+      reel: session.chosenReel()?.id || "", notes });
     session.showAll();
     session.announce(turnsFor.textContent || name);
   }));

@@ -137,6 +137,19 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
 }
 
 /**
+ * The kit's text that says why a write failed, by the failure's kind: the
+ * browser's own message is in its language, not the page's.
+ * @param {unknown} error
+ * @returns {"closedForNewer" | "storageFull" | "recordExists" | "writeFailed"}
+ */
+export function writeFailureText(error) {
+  if (error instanceof StoreClosedForNewerPage)
+    return "closedForNewer";
+  const name = error instanceof Error || error instanceof DOMException ? error.name : "";
+  return name === "QuotaExceededError" ? "storageFull" : name === "ConstraintError" ? "recordExists" : "writeFailed";
+}
+
+/**
  * Asks the browser to keep the kit's data when it runs short of space.
  * @param {StorageManager | undefined} storage
  * @returns {Promise<boolean>}  whether the data is kept for sure

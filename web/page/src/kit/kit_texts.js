@@ -15,6 +15,29 @@ export function kitText(language, key, values = {}) {
 }
 
 /**
+ * A text with its {placeholders} filled, as nodes: the values named in
+ * `isolated`, the angler's own text, each in a <bdi>, so that a name written
+ * right to left, or with a direction override, leaves the rest in its order.
+ * @param {number} language
+ * @param {TextKey} key
+ * @param {Record<string, string | number>} values
+ * @param {string[]} isolated
+ * @returns {(string | Node)[]}
+ */
+export function kitTextNodes(language, key, values, isolated) {
+  return texts[key][language].split(/(\{\w+\})/).filter((part) => part !== "").map((part) => {
+    const name = /^\{(\w+)\}$/.exec(part)?.[1];
+    if (name === undefined || !(name in values))
+      return part;
+    if (!isolated.includes(name))
+      return String(values[name]);
+    const isolate = document.createElement("bdi");
+    isolate.textContent = String(values[name]);
+    return isolate;
+  });
+}
+
+/**
  * @param {string} text
  * @param {Record<string, string | number>} values
  */

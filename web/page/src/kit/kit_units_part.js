@@ -23,7 +23,7 @@ export function unitsPart(session) {
     session.showAll();
   });
   const takeSpacing = () => {
-    const spacing = session.readNumber(spacingInput.value);
+    const spacing = session.readNumber(spacingInput.value, "stickSpacing");
     if (spacing === null)
       return;
     if (Number(spacing) <= 0)
