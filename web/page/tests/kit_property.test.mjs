@@ -1,5 +1,7 @@
 // Random sequences of the kit's commands on its stored data, made in two
-// tabs (two connections to one database): after each sequence the store
+// tabs (two connections to one database), each acting on the data as it last
+// read it: a change that needs a record the other tab deleted is refused, so
+// no stale view brings a deletion back. After each sequence the store
 // holds what the commands made, its export read into an empty device gives
 // the same data, and the same file again adds nothing. Sequences fast-check
 // once found and shrank are kept as rows and replayed first.
@@ -12,7 +14,7 @@ import { planImport, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes, metresPerText } from "../src/kit/kit_numbers.js";
 import { changed, editedReel, newReel, removal } from "../src/kit/kit_operations.js";
 import { emptyKitData, recordKinds } from "../src/kit/kit_records.js";
-import { openKitStore } from "../src/kit/kit_storage.js";
+import { RecordGoneElsewhere, openKitStore } from "../src/kit/kit_storage.js";
 
 let databases = 0;
 
@@ -37,6 +39,9 @@ const command = fc.oneof(
   fc.record({ do: fc.constant("sticks"), tab, spacing: plain.filter((spacing) => Number(spacing) > 0),
               spacingUnit: fc.constantFrom("m", "ft") }),
   fc.record({ do: fc.constant("importOwn"), tab }),
+  fc.record({ do: fc.constant("editSpot"), tab, pick, notes: text }),
+  // A tab sees the other's changes only when it reads the data again.
+  fc.record({ do: fc.constant("refresh"), tab }),
 );
 
 /** The nth of a list, counted round; undefined when it is empty. */
@@ -54,11 +59,12 @@ async function run(commands) {
   const sticks = [{ spacing: "12", spacingUnit: "ft" }, { spacing: "12", spacingUnit: "ft" }];
   const undo = [null, null];
   let made = emptyKitData();
+  const views = [emptyKitData(), emptyKitData()];
   let ids = 0;
   try {
     for (const step of commands) {
       const store = tabs[step.tab];
-      const data = await store.readAll();
+      const data = views[step.tab];
       const spacing = () => decimalTimes(sticks[step.tab].spacing, metresPerText[sticks[step.tab].spacingUnit]);
       const reel = nth(data.reels.filter((candidate) => candidate.retired !== "1"), step.pick ?? 0);
       /** @type {import("../src/kit/kit_storage.js").Change | null} */
@@ -70,7 +76,8 @@ async function run(commands) {
         break;
       case "editReel":
         if (reel)
-          change = { put: { reels: [editedReel(reel, { ...reel, name: step.name, ratio: step.ratio })] } };
+          change = { put: { reels: [editedReel(reel, { ...reel, name: step.name, ratio: step.ratio })] },
+                     requires: { reels: [reel.id] } };
         break;
       case "remove": {
         const record = nth(data[step.kind], step.pick);
@@ -89,7 +96,7 @@ async function run(commands) {
         if (reel)
           change = { put: { calibrations: [{ id: `calibration-${++ids}`, reel: reel.id, time: step.time,
             turns: step.turns, length: step.length, unit: step.unit,
-            stickSpacing: step.unit === "wraps" ? spacing() : "" }] } };
+            stickSpacing: step.unit === "wraps" ? spacing() : "" }] }, requires: { reels: [reel.id] } };
         break;
       case "keep":
         change = { put: { casts: [{ id: `cast-${++ids}`, time: step.time, reel: reel?.id ?? "", turns: step.turns,
@@ -98,6 +105,15 @@ async function run(commands) {
       case "spot":
         change = { put: { spots: [{ id: `spot-${++ids}`, name: step.name, length: step.length, unit: step.unit,
           stickSpacing: step.unit === "wraps" ? spacing() : "", reel: reel?.id ?? "", notes: step.notes }] } };
+        break;
+      case "editSpot": {
+        const spot = nth(data.spots, step.pick);
+        if (spot)
+          change = { put: { spots: [{ ...spot, notes: step.notes }] }, requires: { spots: [spot.id] } };
+        break;
+      }
+      case "refresh":
+        views[step.tab] = await store.readAll();
         break;
       case "sticks":
         sticks[step.tab] = { spacing: step.spacing, spacingUnit: step.spacingUnit };
@@ -110,11 +126,17 @@ async function run(commands) {
       }
       }
       if (change) {
-        await store.change(change);
-        made = changed(made, change);
+        const expected = changed(made, change);
+        // A change from a view that missed a deletion must be refused, and only then.
+        if (expected === made)
+          await assert.rejects(store.change(change), RecordGoneElsewhere);
+        else
+          await store.change(change);
+        made = expected;
+        views[step.tab] = await store.readAll();
       }
     }
-    assert.deepEqual(failures, []);
+    assert.deepEqual(failures.filter((failure) => !(failure instanceof RecordGoneElsewhere)), []);
     const held = await tabs[0].readAll();
     assert.deepEqual(byId(held), byId(made), "the store holds what the commands made");
     await exportedAndRead(held);
@@ -152,6 +174,11 @@ const found = [
     { do: "addReel", tab: 0, name: "!", ratio: "0", diameter: "0" },
     { do: "spot", tab: 0, pick: 0, name: "!", length: "0", unit: "m", notes: "" },
     { do: "remove", tab: 0, kind: "reels", pick: 0 }]],
+  ["a reel deleted in one tab came back when the other, not yet told, saved it", [
+    { do: "addReel", tab: 1, name: "!", ratio: "0", diameter: "0" },
+    { do: "refresh", tab: 0 },
+    { do: "remove", tab: 1, kind: "reels", pick: 0 },
+    { do: "editReel", tab: 0, pick: 0, name: "!", ratio: "0" }]],
 ];
 
 test("sequences once found failing still keep the data whole", async () => {
@@ -160,5 +187,5 @@ test("sequences once found failing still keep the data whole", async () => {
 });
 
 test("any sequence of the kit's commands in two tabs keeps the data, and its export reads back whole", async () => {
-  await fc.assert(fc.asyncProperty(fc.array(command, { maxLength: 25 }), run), { numRuns: 200 });
+  await fc.assert(fc.asyncProperty(fc.array(command, { maxLength: 25 }), run), { numRuns: 300 });
 });

@@ -35,8 +35,10 @@ export function dataPart(session) {
     importInput.value = "";
     const { text, badLines } = decodeKitFile(new Uint8Array(await file.arrayBuffer()));
     const plan = planImport(text, session.data, badLines);
-    if (plan.refused.length === 0)
+    if (plan.refused.length === 0 && recordCount(plan.toAdd) > 0) {
       await session.store.addAll(plan.toAdd);
+      session.tellOtherTabs();
+    }
     session.data = await session.store.readAll();
     session.showAll();
     const t = session.t.bind(session);

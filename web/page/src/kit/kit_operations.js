@@ -44,12 +44,17 @@ export function removal(data, kind, id) {
 }
 
 /**
- * The data with a change made, as the store makes it.
+ * The data with a change made, as the store makes it: unchanged when a
+ * record the change requires is not there.
  * @param {KitData} data
  * @param {Change} change
  * @returns {KitData}
  */
 export function changed(data, change) {
+  const live = (/** @type {RecordKind} */ kind, /** @type {string} */ id) =>
+    /** @type {{ id: string, retired?: string }[]} */ (data[kind]).some((record) => record.id === id && record.retired !== "1");
+  if (Object.entries(change.requires ?? {}).some(([kind, ids]) => ids.some((id) => !live(/** @type {RecordKind} */ (kind), id))))
+    return data;
   /** @type {Record<string, object[]>} */
   const result = {};
   for (const [kind, records] of Object.entries(data)) {

@@ -121,7 +121,7 @@ export function reelsPart(session, estimate) {
     const fields = typedReel();
     if (!fields)
       return;
-    await session.write({ put: { reels: [editedReel(chosen, fields)] } });
+    await session.write({ put: { reels: [editedReel(chosen, fields)] }, requires: { reels: [chosen.id] } });
     session.chooseReel(chosen.id);
     session.announce(session.t("reelChanged", { name: fields.name }));
   }));
@@ -149,7 +149,7 @@ export function reelsPart(session, estimate) {
     const check = session.estimate([cast]);
     if (!check.ok)
       return session.refuse(problemText(session.language, check.problem, check.text));
-    await session.keep("calibrations", cast);
+    await session.keep("calibrations", cast, { reels: [reel.id] });
     castLength.value = "";
     session.showAll();
     session.announce(estimate.text());

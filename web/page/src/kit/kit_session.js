@@ -68,6 +68,12 @@ export class KitSession {
      * @type {(undo: Change, text: string) => void}
      */
     this.offerUndo = () => {};
+    // Another tab's change is read at once; one still in flight meets the
+    // store's check of what a change requires.
+    this.channel = typeof BroadcastChannel === "function" ? new BroadcastChannel("brixo-kit") : null;
+    this.channel?.addEventListener("message", () => {
+      this.refresh().catch((error) => console.warn("Brixo's kit could not read another tab's change:", error));
+    });
   }
 
   get language() {
@@ -229,10 +235,10 @@ export class KitSession {
   /**
    * @param {RecordKind} kind
    * @param {{ id: string } & Record<string, string>} record
+   * @param {Change["requires"]} [requires]  what must still be there
    */
-  async keep(kind, record) {
-    await this.store.put(kind, record);
-    this.data = await this.store.readAll();
+  async keep(kind, record, requires = {}) {
+    await this.write({ put: { [kind]: [record] }, requires });
   }
 
   /**
@@ -245,8 +251,7 @@ export class KitSession {
     const edit = removal(this.data, kind, id);
     if (!edit)
       return;
-    await this.store.change(edit.change);
-    this.data = await this.store.readAll();
+    await this.write(edit.change);
     this.showAll();
     this.offerUndo(edit.undo, this.t("removed", { what }));
   }
@@ -258,6 +263,18 @@ export class KitSession {
   async write(change) {
     await this.store.change(change);
     this.data = await this.store.readAll();
+    this.tellOtherTabs();
+  }
+
+  /** Every other open tab of the page reads the data again. */
+  tellOtherTabs() {
+    this.channel?.postMessage("changed");
+  }
+
+  /** Reads the data again, as another tab changed it, and shows it. */
+  async refresh() {
+    this.data = await this.store.readAll();
+    this.showAll();
   }
 
   /**

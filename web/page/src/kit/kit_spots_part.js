@@ -96,7 +96,7 @@ export function spotsPart(session) {
     const existing = session.data.spots.find((spot) => spot.name === name);
     await session.keep("spots", { id: existing?.id || crypto.randomUUID(), name, length, unit,
       stickSpacing: unit === "wraps" ? openedSpacing || session.stickSpacingText() : "",
-      reel: session.chosenReel()?.id || "", notes });
+      reel: session.chosenReel()?.id || "", notes }, existing ? { spots: [existing.id] } : {});
     session.showAll();
     session.announce(turnsFor.textContent || name);
   }));

@@ -9,8 +9,14 @@ import { emptyKitData, recordKinds } from "./kit_records.js";
 /** @typedef {import("./kit_records.js").RecordKind} RecordKind */
 /** @typedef {import("idb").IDBPDatabase} Database */
 /**
- * Records to put and ids to delete, by kind.
- * @typedef {{ put?: Partial<Record<RecordKind, object[]>>, remove?: Partial<Record<RecordKind, string[]>> }} Change
+ * Records to put and ids to delete, by kind; and the records that must still
+ * be there, not deleted nor retired, for the change to be made: what a
+ * change edits or hangs on, so that a tab that has not yet seen a deletion
+ * cannot bring the record back.
+ * @typedef {object} Change
+ * @property {Partial<Record<RecordKind, object[]>>} [put]
+ * @property {Partial<Record<RecordKind, string[]>>} [remove]
+ * @property {Partial<Record<RecordKind, string[]>>} [requires]
  */
 
 export const databaseName = "brixo-kit";
@@ -55,6 +61,14 @@ export const schemaVersion = migrations.length;
  * @property {(records: KitData) => Promise<void>} addAll  one transaction: all or none
  * @property {() => void} close
  */
+
+/** A change needed a record that another tab has deleted since this one read it. */
+export class RecordGoneElsewhere extends Error {
+  constructor() {
+    super("a record this change needs was deleted in another tab");
+    this.name = "RecordGoneElsewhere";
+  }
+}
 
 /** The store let go of the database for a newer page in another tab. */
 export class StoreClosedForNewerPage extends Error {
@@ -125,8 +139,16 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
     remove: (kind, id) => write([kind], (transaction) => [transaction.objectStore(kind).delete(id)]),
     removeAll: (kind, ids) => write([kind], (transaction) => ids.map((id) => transaction.objectStore(kind).delete(id))),
     change: (change) => {
-      const kinds = recordKinds.filter((kind) => change.put?.[kind]?.length || change.remove?.[kind]?.length);
+      const kinds = recordKinds.filter((kind) => change.put?.[kind]?.length || change.remove?.[kind]?.length ||
+        change.requires?.[kind]?.length);
+      // The checks' reads are asked for first, so they see the data as it was before the writes.
       return kinds.length === 0 ? Promise.resolve() : write(kinds, (transaction) => kinds.flatMap((kind) => [
+        ...(change.requires?.[kind] ?? []).map((id) => transaction.objectStore(kind).get(id).then((found) => {
+          if (!found || found.retired === "1") {
+            transaction.abort();
+            throw new RecordGoneElsewhere();
+          }
+        })),
         ...(change.put?.[kind] ?? []).map((record) => transaction.objectStore(kind).put(record)),
         ...(change.remove?.[kind] ?? []).map((id) => transaction.objectStore(kind).delete(id))]));
     },
@@ -140,11 +162,13 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
  * The kit's text that says why a write failed, by the failure's kind: the
  * browser's own message is in its language, not the page's.
  * @param {unknown} error
- * @returns {"closedForNewer" | "storageFull" | "recordExists" | "writeFailed"}
+ * @returns {"closedForNewer" | "goneElsewhere" | "storageFull" | "recordExists" | "writeFailed"}
  */
 export function writeFailureText(error) {
   if (error instanceof StoreClosedForNewerPage)
     return "closedForNewer";
+  if (error instanceof RecordGoneElsewhere)
+    return "goneElsewhere";
   const name = error instanceof Error || error instanceof DOMException ? error.name : "";
   return name === "QuotaExceededError" ? "storageFull" : name === "ConstraintError" ? "recordExists" : "writeFailed";
 }
