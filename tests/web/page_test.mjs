@@ -1188,11 +1188,11 @@ test("kept casts are listed with the outing's best and average, and can be delet
   assert.notEqual(await text(kitPage, "KitOuting"), outing[0]);
 });
 
-async function exportKit() {
+async function exportKit(target = kitPage, waitMs = 10000) {
   for (const name of readdirSync(downloads))
     rmSync(join(downloads, name));
-  await kitPage.click("#KitExport");
-  const deadline = Date.now() + 10000;
+  await target.click("#KitExport");
+  const deadline = Date.now() + waitMs;
   for (;;) {
     const file = readdirSync(downloads).find((name) => name.endsWith(".csv"));
     if (file)
@@ -1210,13 +1210,14 @@ async function wipeSiteData() {
   await ready(kitPage);
   await openKit();
 }
-async function importKit(content) {
+// The report's paragraphs come once the import is over; its progress before them is plain text.
+async function importKit(content, target = kitPage, waitMs = 5000) {
   const file = join(downloads, `import-${Date.now()}.txt`);
   writeFileSync(file, content);
-  await kitPage.$eval("#KitImportReport", (report) => report.replaceChildren());
-  await (await kitPage.$("#KitImportFile")).uploadFile(file);
-  await kitPage.waitForFunction(() => document.getElementById("KitImportReport").textContent !== "", { timeout: 5000 });
-  return kitPage.$$eval("#KitImportReport p, #KitImportReport li", (items) => items.map((item) => item.textContent));
+  await target.$eval("#KitImportReport", (report) => report.replaceChildren());
+  await (await target.$("#KitImportFile")).uploadFile(file);
+  await target.waitForFunction(() => document.querySelector("#KitImportReport p") !== null, { timeout: waitMs });
+  return target.$$eval("#KitImportReport p, #KitImportReport li", (items) => items.map((item) => item.textContent));
 }
 
 test("export, wipe the site's storage, import: the same data; again: nothing twice; damaged: nothing changes", async () => {
@@ -1289,6 +1290,41 @@ test("a reel typed with the other decimal mark is refused; a new one leaves the 
   await kitPage.click("#KitCasts li button");
   await kitPage.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 2, { timeout: 5000 });
   await closeKit();
+});
+
+test("a few seasons: 150,000 casts import, open at once and export; 130,000 refused lines are summarised", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const seasons = await watchedPage("es-ES", touch(360, 740), context);
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior",
+                   { behavior: "allow", downloadPath: downloads, browserContextId: context.id });
+    await seasons.goto(`${origin}/`);
+    await ready(seasons);
+    await openKit(seasons);
+    const header = (await exportKit(seasons)).split("\r\n")[0];
+    const start = Date.UTC(2024, 0, 1);
+    const casts = Array.from({ length: 150000 }, (_, index) =>
+      `cast,k${index},,,${new Date(start + index * 60000).toISOString()},100,,,,,,,m,,129.4622,,,2`);
+    const count = casts.length;
+    assert.deepEqual(await importKit([header, ...casts, ""].join("\r\n"), seasons, 300000),
+                     [`${count} añadidos, 0 ya estaban, 0 líneas rechazadas`]);
+    await seasons.reload();
+    await ready(seasons);
+    await openKit(seasons);
+    await seasons.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 50, { timeout: 20000 });
+    assert.match((await listed(seasons, "KitCasts"))[0], /129\.4622 m/);
+    await seasons.click("#KitMoreCasts");
+    await seasons.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 100, { timeout: 20000 });
+    assert.equal((await exportKit(seasons, 120000)).trimEnd().split("\r\n").length, 1 + count, "the export holds them all");
+    const refused = casts.slice(0, 130000).map((line) => line.replace(",100,", ",many,"));
+    const report = await importKit([header, ...refused].join("\r\n"), seasons, 120000);
+    assert.deepEqual([report[0], report.length, report.at(-1)], ["0 añadidos, 0 ya estaban, 130000 líneas rechazadas",
+      2 + 100 + 1, "… y 129900 líneas rechazadas más"]);
+    assert.equal(report[2], "línea 2: las vueltas no son un número");
+  } finally {
+    await context.close();
+  }
 });
 
 test("axe-core finds nothing in the kit's views and states, with more contrast and in forced colours", () => {

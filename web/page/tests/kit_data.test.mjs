@@ -270,11 +270,50 @@ test("a database of the first schema is brought up to date in its upgrade, its r
   const { stickSpacing, ...firstCast } = sample().casts[0];
   await first.put("reels", firstReel);
   await first.put("casts", firstCast);
+  await first.put("casts", { ...firstCast, id: "k2", time: "2026-05-01T10:30:00+02:00" });
   first.close();
   const store = await openKitStore(() => {}, name);
   const data = await store.readAll();
-  assert.deepEqual([data.reels, data.casts], [[{ ...firstReel, retired: "" }], [{ ...firstCast, stickSpacing: "" }]]);
+  assert.deepEqual([data.reels, data.casts], [[{ ...firstReel, retired: "" }], [{ ...firstCast, stickSpacing: "" },
+    { ...firstCast, id: "k2", time: "2026-05-01T08:30:00.000Z", stickSpacing: "" }]]);
+  assert.deepEqual((await store.castPage(5)).casts.map((cast) => cast.id), ["k2", "k1"], "the log reads by time");
   assert.ok(retired !== undefined && stickSpacing !== undefined);
+  store.close();
+});
+
+test("the casts log reads a page at a time, newest first, with none left out or twice where times are equal", async () => {
+  const store = await freshStore(() => {});
+  const casts = Array.from({ length: 120 }, (_, index) => ({ ...sample().casts[0], id: `k${String(index).padStart(3, "0")}`,
+    time: new Date(Date.UTC(2026, 4, 1, 8, Math.floor(index / 3))).toISOString() }));
+  await store.addAll({ ...emptyKitData(), casts });
+  const newestFirst = [...casts].sort((a, b) => (a.time === b.time ? b.id.localeCompare(a.id) : b.time.localeCompare(a.time)));
+  const read = [];
+  let page = await store.castPage(50);
+  for (;;) {
+    read.push(...page.casts.map((cast) => cast.id));
+    if (!page.next)
+      break;
+    page = await store.castPage(50, page.next);
+  }
+  assert.deepEqual(read, newestFirst.map((cast) => cast.id));
+  assert.equal(await store.castCount(), 120);
+  assert.deepEqual((await store.castsSince(casts[117].time)).map((cast) => cast.id).sort(), ["k117", "k118", "k119"]);
+  store.close();
+});
+
+test("an import in steps adds every record and tells its progress; a failed step takes out what the others added", async () => {
+  const failures = [];
+  const store = await freshStore((error) => failures.push(error));
+  const many = { ...emptyKitData(), casts: Array.from({ length: 4500 }, (_, index) => ({ ...sample().casts[0], id: `k${index}` })) };
+  const progress = [];
+  await store.addInSteps(many, (done, all) => progress.push([done, all]));
+  assert.deepEqual(progress, [[2000, 4500], [4000, 4500], [4500, 4500]]);
+  assert.equal(await store.castCount(), 4500);
+  const clashing = { ...emptyKitData(), spots: Array.from({ length: 4100 }, (_, index) => ({ ...sample().spots[0], id: `s${index}` })),
+                     casts: [many.casts[0]] };
+  await assert.rejects(store.addInSteps(clashing, () => {}));
+  assert.equal(failures.length, 1);
+  assert.deepEqual([(await store.readAll()).spots.length, await store.castCount()], [0, 4500], "nothing of the failed import");
   store.close();
 });
 

@@ -81,7 +81,7 @@ async function run(commands) {
         break;
       case "remove": {
         const record = nth(data[step.kind], step.pick);
-        const edit = record && removal(data, step.kind, record.id);
+        const edit = record && removal(step.kind, record);
         if (edit) {
           change = edit.change;
           undo[step.tab] = edit.undo;

@@ -29,18 +29,14 @@ export const editedReel = (reel, fields) => ({ ...reel, ...fields });
  * Deleting a record, and what undoes it. A reel is retired rather than
  * deleted: its casts and spots keep its name and figures, and an export
  * holds every reel its records name.
- * @param {KitData} data
  * @param {RecordKind} kind
- * @param {string} id
- * @returns {{ change: Change, undo: Change } | null}  null when there is no such record
+ * @param {{ id: string }} record  as last read
+ * @returns {{ change: Change, undo: Change }}
  */
-export function removal(data, kind, id) {
-  const record = /** @type {{ id: string }[]} */ (data[kind]).find((candidate) => candidate.id === id);
-  if (!record)
-    return null;
+export function removal(kind, record) {
   const undo = { put: { [kind]: [record] } };
   return kind === "reels" ? { change: { put: { reels: [{ .../** @type {Reel} */ (record), retired: "1" }] } }, undo }
-    : { change: { remove: { [kind]: [id] } }, undo };
+    : { change: { remove: { [kind]: [record.id] } }, undo };
 }
 
 /**

@@ -1,7 +1,8 @@
 // The kit's reels, and the casts of known length that calibrate the chosen
 // one. The core checks a reel and a cast as the estimate will read them
 // before anything is kept.
-import { button, buttonRow, h, labelled, numberInput, section, textInput, unitSelect } from "./kit_elements.js";
+import { button, buttonRow, h, labelled, numberInput, replaceContent, section, textInput, unitSelect }
+  from "./kit_elements.js";
 import { typedNumber } from "./kit_numbers.js";
 import { editedReel, newReel } from "./kit_operations.js";
 import { lengthUnits } from "./kit_records.js";
@@ -40,8 +41,9 @@ export function reelsPart(session, estimate) {
   ];
 
   function showReels() {
-    reelSelect.replaceChildren(h("option", { value: "" }, [session.t("noReel")]),
-      ...session.reels().map((reel) => h("option", { value: reel.id, dir: "auto" }, [reel.name])));
+    replaceContent(reelSelect, [h("option", { value: "" }, [session.t("noReel")])].concat(
+      session.reels().sort((a, b) => a.name.localeCompare(b.name))
+        .map((reel) => h("option", { value: reel.id, dir: "auto" }, [reel.name]))));
     const reel = session.chosenReel();
     reelSelect.value = reel ? reel.id : "";
     for (const [field, input] of Object.entries(reelInputs)) {
@@ -53,14 +55,14 @@ export function reelsPart(session, estimate) {
   function showCalibrations() {
     const reel = session.chosenReel();
     const format = session.format;
-    calibrationList.replaceChildren(...(reel ? session.calibrationsOf(reel.id) : []).map((cast) => {
+    replaceContent(calibrationList, (reel ? session.calibrationsOf(reel.id) : []).map((cast) => {
       const remove = button(`KitRemove-${cast.id}`);
       remove.textContent = session.t("remove");
       const text = session.t("turnsAndLength", { turns: typedNumber(cast.turns, format),
         length: typedNumber(cast.length, format), unit: unitName(session.language, cast.unit) });
       remove.setAttribute("aria-label", `${session.t("remove")}: ${text}`);
       remove.addEventListener("click", session.guarded(async () => {
-        await session.remove("calibrations", cast.id, text);
+        await session.remove("calibrations", cast, text);
         session.announce(estimate.text());
       }));
       return h("li", {}, [h("span", {}, [text]), remove]);
@@ -131,7 +133,7 @@ export function reelsPart(session, estimate) {
     if (!reel)
       return;
     session.settings.reel = "";
-    await session.remove("reels", reel.id, reel.name);
+    await session.remove("reels", reel, reel.name);
     session.chooseReel("");
   }));
 

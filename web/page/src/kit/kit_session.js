@@ -220,6 +220,16 @@ export class KitSession {
                                     this.format.decimal, this.format.group);
   }
 
+  /**
+   * A part could not be drawn: said once, in the page's language, while the
+   * other parts, Export among them, are drawn still.
+   * @param {unknown} error
+   */
+  drawFailed(error) {
+    console.warn("Brixo's kit could not draw a part:", error);
+    this.refuse(this.t("drawFailed"));
+  }
+
   /** @param {string} message */
   refuse(message) {
     this.context.announce(message);
@@ -244,13 +254,11 @@ export class KitSession {
   /**
    * Deletes a record, offers to undo it, and shows all.
    * @param {RecordKind} kind
-   * @param {string} id
+   * @param {{ id: string }} record  as last read
    * @param {string} what  the record as the angler knows it
    */
-  async remove(kind, id, what) {
-    const edit = removal(this.data, kind, id);
-    if (!edit)
-      return;
+  async remove(kind, record, what) {
+    const edit = removal(kind, record);
     await this.write(edit.change);
     this.showAll();
     this.offerUndo(edit.undo, this.t("removed", { what }));
@@ -262,7 +270,7 @@ export class KitSession {
    */
   async write(change) {
     await this.store.change(change);
-    this.data = await this.store.readAll();
+    this.data = await this.store.readGear();
     this.tellOtherTabs();
   }
 
@@ -273,7 +281,7 @@ export class KitSession {
 
   /** Reads the data again, as another tab changed it, and shows it. */
   async refresh() {
-    this.data = await this.store.readAll();
+    this.data = await this.store.readGear();
     this.showAll();
   }
 
@@ -288,7 +296,7 @@ export class KitSession {
       action().catch(async (error) => {
         console.warn("Brixo's kit:", error);
         try {
-          this.data = await this.store.readAll();
+          this.data = await this.store.readGear();
           this.showAll();
         } catch (again) {
           this.refuse(this.t("readFailed"));

@@ -1,6 +1,7 @@
 // The angler's spots: a target distance gives the turns to reel and the
 // wraps to measure, and a spot keeps both under a name.
-import { button, buttonRow, h, labelled, numberInput, section, textInput, unitSelect } from "./kit_elements.js";
+import { button, buttonRow, h, labelled, numberInput, replaceContent, section, textInput, unitSelect }
+  from "./kit_elements.js";
 import { metresOf, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
 import { lengthUnits } from "./kit_records.js";
 import { problemText, unitName } from "./kit_texts.js";
@@ -31,7 +32,7 @@ export function spotsPart(session) {
   function showSpots() {
     const format = session.format;
     const language = session.language;
-    spotList.replaceChildren(...[...session.data.spots].sort((a, b) => a.name.localeCompare(b.name)).map((spot) => {
+    replaceContent(spotList, [...session.data.spots].sort((a, b) => a.name.localeCompare(b.name)).map((spot) => {
       const shown = [h("bdi", {}, [spot.name]), ` · ${typedNumber(spot.length, format)} ${unitName(language, spot.unit)}`,
         ...(spot.notes ? [" · ", h("bdi", {}, [spot.notes])] : [])];
       const open = button(`KitOpen-${spot.id}`);
@@ -51,7 +52,7 @@ export function spotsPart(session) {
         showTurnsFor();
         spotDistance.focus();
       });
-      remove.addEventListener("click", session.guarded(() => session.remove("spots", spot.id, spot.name)));
+      remove.addEventListener("click", session.guarded(() => session.remove("spots", spot, spot.name)));
       return h("li", {}, [h("span", {}, shown), open, remove]);
     }));
   }

@@ -20,6 +20,7 @@ import { emptyKitData, recordKinds } from "./kit_records.js";
  */
 
 export const databaseName = "brixo-kit";
+const castsByTime = "byTime";
 
 /**
  * Gives each record of a store a field it did not have, in the upgrade's own
@@ -48,12 +49,38 @@ const migrations = [
     await addField(transaction, "reels", "retired");
     await addField(transaction, "casts", "stickSpacing");
   },
+  // The casts log is read a page at a time, newest first, through an index
+  // on the time, whose order is the stored form's (UTC): times kept in
+  // another zone are brought to it.
+  async (_, transaction) => {
+    const casts = transaction.objectStore("casts");
+    for (let cursor = await casts.openCursor(); cursor; cursor = await cursor.continue()) {
+      const time = new Date(cursor.value.time);
+      if (!Number.isNaN(time.getTime()) && time.toISOString() !== cursor.value.time)
+        await cursor.update({ ...cursor.value, time: time.toISOString() });
+    }
+    casts.createIndex(castsByTime, ["time", "id"]);
+  },
 ];
 export const schemaVersion = migrations.length;
+// Records an import adds in one transaction: small enough that the page
+// answers between steps on a slow phone.
+const stepSize = 2000;
 
 /**
+ * A page of the casts log, newest first, and where the next one starts.
+ * @typedef {{ casts: import("./kit_records.js").Cast[], next: [string, string] | null }} CastPage
+ */
+/**
  * @typedef {object} KitStore
- * @property {() => Promise<KitData>} readAll
+ * @property {() => Promise<KitData>} readAll  every record: for an export or an import
+ * @property {() => Promise<KitData>} readGear  the reels, calibrations and spots, without the casts log
+ * @property {(count: number, after?: [string, string] | null) => Promise<CastPage>} castPage
+ *   up to count casts, newest first, from after a page's end
+ * @property {(since: string) => Promise<import("./kit_records.js").Cast[]>} castsSince  the casts from a time on
+ * @property {() => Promise<number>} castCount
+ * @property {(records: KitData, progress: (done: number, all: number) => void) => Promise<void>} addInSteps
+ *   adds in steps of a few thousand, giving the page its turn between them; what a failed step leaves is taken out
  * @property {(kind: RecordKind, record: object) => Promise<void>} put
  * @property {(kind: RecordKind, id: string) => Promise<void>} remove
  * @property {(kind: RecordKind, ids: string[]) => Promise<void>} removeAll  one transaction: all or none
@@ -134,6 +161,49 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
         data[kind] = await transaction.objectStore(kind).getAll();
       await transaction.done;
       return data;
+    },
+    async readGear() {
+      const data = emptyKitData();
+      const transaction = opened().transaction(["reels", "calibrations", "spots"], "readonly");
+      data.reels = await transaction.objectStore("reels").getAll();
+      data.calibrations = await transaction.objectStore("calibrations").getAll();
+      data.spots = await transaction.objectStore("spots").getAll();
+      await transaction.done;
+      return data;
+    },
+    async castPage(count, after = null) {
+      const index = opened().transaction("casts", "readonly").store.index(castsByTime);
+      /** @type {import("./kit_records.js").Cast[]} */
+      const casts = [];
+      let cursor = await index.openCursor(after ? IDBKeyRange.upperBound(after, true) : null, "prev");
+      for (; cursor && casts.length < count; cursor = await cursor.continue())
+        casts.push(cursor.value);
+      const last = casts.at(-1);
+      return { casts, next: cursor && last ? [last.time, last.id] : null };
+    },
+    async castsSince(since) {
+      return opened().transaction("casts", "readonly").store.index(castsByTime).getAll(IDBKeyRange.lowerBound([since]));
+    },
+    castCount: () => opened().count("casts"),
+    async addInSteps(records, progress) {
+      /** @type {[RecordKind, object][]} */
+      const all = recordKinds.flatMap((kind) => records[kind].map((record) => /** @type {[RecordKind, object]} */ ([kind, record])));
+      let done = 0;
+      try {
+        for (; done < all.length; done = Math.min(done + stepSize, all.length)) {
+          const step = all.slice(done, done + stepSize);
+          await write(recordKinds, (transaction) => step.map(([kind, record]) => transaction.objectStore(kind).add(record)));
+          progress(Math.min(done + stepSize, all.length), all.length);
+          await new Promise((turn) => setTimeout(turn, 0));
+        }
+      } catch (error) {
+        for (let start = 0; start < done; start += stepSize) {
+          const step = all.slice(start, Math.min(start + stepSize, done));
+          await write(recordKinds, (transaction) => step.map(([kind, record]) =>
+            transaction.objectStore(kind).delete(/** @type {{ id: string }} */ (record).id))).catch(() => {});
+        }
+        throw error;
+      }
     },
     put: (kind, record) => write([kind], (transaction) => [transaction.objectStore(kind).put(record)]),
     remove: (kind, id) => write([kind], (transaction) => [transaction.objectStore(kind).delete(id)]),

@@ -36,7 +36,7 @@ import { unitsPart } from "./kit_units_part.js";
 export async function createKit(context) {
   const store = await openKitStore(writeFailureReport(context));
   askForPersistentStorage(navigator.storage).catch((error) => console.warn("Brixo's kit storage may be cleared:", error));
-  const session = new KitSession(context, store, await store.readAll());
+  const session = new KitSession(context, store, await store.readGear());
 
   const estimate = estimateLine(session);
   const reels = reelsPart(session, estimate);
@@ -78,9 +78,13 @@ export async function createKit(context) {
   dialog.addEventListener("close", dropUndo);
 
   session.showAll = () => {
-    for (const part of parts)
-      part.show();
-    estimate.show();
+    for (const part of [...parts, estimate]) {
+      try {
+        part.show();
+      } catch (error) {
+        session.drawFailed(error);
+      }
+    }
   };
 
   function showTexts() {
