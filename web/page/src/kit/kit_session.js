@@ -5,7 +5,7 @@ import { decimalTimes, lengthIn, metresOf, metresPerText, readTyped, typedNumber
 import { removal } from "./kit_operations.js";
 import { numberRanges, textLimits, withinRange } from "./kit_records.js";
 import { readSettings, writeSettings } from "./kit_settings.js";
-import { writeFailureText } from "./kit_storage.js";
+import { toldAlready, writeFailureText } from "./kit_storage.js";
 import { kitText, problemText } from "./kit_texts.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
@@ -287,7 +287,7 @@ export class KitSession {
 
   /**
    * A handler for an action that writes: a failed write has already been
-   * reported by the store; the data is read again, so that what is shown is
+   * reported by the store, any other failure is told here; the data is read again, so that what is shown is
    * what the device holds, and another failure reaches the angler too.
    * @param {() => Promise<void>} action
    */
@@ -295,6 +295,8 @@ export class KitSession {
     return () => {
       action().catch(async (error) => {
         console.warn("Brixo's kit:", error);
+        if (!toldAlready(error))
+          this.refuse(this.t("actionFailed"));
         try {
           this.data = await this.store.readGear();
           this.showAll();

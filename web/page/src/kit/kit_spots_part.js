@@ -98,8 +98,13 @@ export function spotsPart(session) {
     await session.keep("spots", { id: existing?.id || crypto.randomUUID(), name, length, unit,
       stickSpacing: unit === "wraps" ? openedSpacing || session.stickSpacingText() : "",
       reel: session.chosenReel()?.id || "", notes }, existing ? { spots: [existing.id] } : {});
+    const said = turnsFor.textContent || name;
+    // The form is left empty, so the next spot starts without this one's notes.
+    for (const field of [spotName, spotDistance, spotNotes])
+      field.value = "";
+    openedSpacing = "";
     session.showAll();
-    session.announce(turnsFor.textContent || name);
+    session.announce(said);
   }));
 
   return {

@@ -89,6 +89,15 @@ const stepSize = 2000;
  * @property {() => void} close
  */
 
+// Failures the angler has been told of already.
+const reported = new WeakSet();
+
+/**
+ * Whether the store has told the angler of this failure already.
+ * @param {unknown} error
+ */
+export const toldAlready = (error) => error instanceof Object && reported.has(error);
+
 /** A change needed a record that another tab has deleted since this one read it. */
 export class RecordGoneElsewhere extends Error {
   constructor() {
@@ -150,6 +159,8 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
       await Promise.all([...writes(transaction), transaction.done]);
     } catch (error) {
       reportWriteFailure(error);
+      if (error instanceof Object)
+        reported.add(error);
       throw error;
     }
   }
