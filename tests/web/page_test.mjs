@@ -1292,6 +1292,44 @@ test("a reel typed with the other decimal mark is refused; a new one leaves the 
   await closeKit();
 });
 
+test("under es-ES, en-US and de-DE the other decimal mark in a reel or a spot is the calculator's refusal, and nothing is kept", async () => {
+  // [browser locale, the ratio with the other mark, with the locale's]
+  const cases = [["es-ES", "4.8", "4,8"], ["en-US", "4,8", "4.8"], ["de-DE", "4.8", "4,8"]];
+  for (const [locale, wrong, right] of cases) {
+    const context = await browser.createBrowserContext();
+    try {
+      const local = await watchedPage(locale, touch(360, 740), context);
+      await local.goto(`${origin}/`);
+      await ready(local);
+      await openKit(local);
+      const calculatorSays = await local.evaluate((typed) => createBrixo().then((brixo) => {
+        const format = numberFormatOf(navigator.language);
+        return brixo.calculateMeters(typed, "1", "1", format.decimal, format.group).text;
+      }), wrong);
+      const refused = async (command) => {
+        await local.click(command);
+        await local.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
+        assert.equal(await text(local, "ErrorReportMessage"), calculatorSays, `${locale}: ${command}`);
+        await local.keyboard.press("Enter");
+        await local.waitForSelector("#ErrorReport:not([open])", { timeout: 5000 });
+      };
+      await type(local, "KitReelName", "Surf 5000");
+      await type(local, "KitReelRatio", wrong);
+      await type(local, "KitReelDiameter", "5");
+      await refused("#KitNewReel");
+      await type(local, "KitSpotName", "Playa");
+      await type(local, "KitSpotDistance", wrong);
+      await refused("#KitSaveSpot");
+      await type(local, "KitReelRatio", right);
+      await local.click("#KitNewReel");
+      await local.waitForFunction(() => document.querySelectorAll("#KitReel option").length === 2, { timeout: 5000 });
+      assert.deepEqual([await value(local, "Edit2"), await listed(local, "KitSpots")], [right, []], locale);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
 test("a few seasons: 150,000 casts import, open at once and export; 130,000 refused lines are summarised", async () => {
   const context = await browser.createBrowserContext();
   try {
@@ -1313,7 +1351,10 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
     await ready(seasons);
     await openKit(seasons);
     await seasons.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 50, { timeout: 20000 });
-    assert.match((await listed(seasons, "KitCasts"))[0], /129\.4622 m/);
+    const newest = await seasons.evaluate((time) => new Date(time).toLocaleString(navigator.language),
+                                         start + (count - 1) * 60000);
+    assert.equal((await listed(seasons, "KitCasts"))[0], `${newest} · Ninguno · 100 vueltas · 129,4622 m · —`,
+                 "the newest first");
     await seasons.click("#KitMoreCasts");
     await seasons.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 100, { timeout: 20000 });
     assert.equal((await exportKit(seasons, 120000)).trimEnd().split("\r\n").length, 1 + count, "the export holds them all");
