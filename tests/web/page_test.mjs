@@ -1292,6 +1292,36 @@ test("a reel typed with the other decimal mark is refused; a new one leaves the 
   await closeKit();
 });
 
+test("two tabs: a spot kept in one is listed in the other, and deleted there it leaves the first", async () => {
+  const other = await watchedPage("en-US", touch(360, 740));
+  try {
+    await other.goto(`${origin}/`);
+    await ready(other);
+    await openKit(other);
+    // Only the page in front runs animation frames, by which puppeteer waits and clicks: the page acted on
+    // is brought to the front, and the one behind is watched for changes to its list.
+    await kitPage.bringToFront();
+    await openKit();
+    const spots = (target) => listed(target, "KitSpots");
+    const before = await spots(kitPage);
+    await type(kitPage, "KitSpotName", "Tab bar");
+    await type(kitPage, "KitSpotDistance", "40");
+    await kitPage.click("#KitSaveSpot");
+    await other.waitForFunction((count) => document.querySelectorAll("#KitSpots li").length > count,
+                                { timeout: 5000, polling: "mutation" }, before.length);
+    assert.ok((await spots(other)).includes("Tab bar · 40 m"), (await spots(other)).join("\n"));
+    await other.bringToFront();
+    await other.click('#KitSpots [id^="KitDelete-"][aria-label$=": Tab bar"]');
+    await kitPage.waitForFunction((count) => document.querySelectorAll("#KitSpots li").length === count,
+                                  { timeout: 5000, polling: "mutation" }, before.length);
+    assert.deepEqual(await spots(kitPage), before);
+  } finally {
+    await other.close();
+    await kitPage.bringToFront();
+    await closeKit();
+  }
+});
+
 test("under es-ES, en-US and de-DE the other decimal mark in a reel or a spot is the calculator's refusal, and nothing is kept", async () => {
   // [browser locale, the ratio with the other mark, with the locale's]
   const cases = [["es-ES", "4.8", "4,8"], ["en-US", "4,8", "4.8"], ["de-DE", "4.8", "4,8"]];
