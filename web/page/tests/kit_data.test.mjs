@@ -3,7 +3,7 @@
 import "fake-indexeddb/auto";
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
+import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv, parseKitCsvInSteps } from "../src/kit/kit_csv.js";
 import { planImport, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes, plainDecimal } from "../src/kit/kit_numbers.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
@@ -58,7 +58,7 @@ test("a file of the first format, before the format column, reads with its new f
   assert.equal(data.casts[0].stickSpacing, "");
 });
 
-test("a damaged row is refused with its line and its reason, the others read", () => {
+test("a damaged row is refused with its line and its reason, the others read, in one go or in steps", async () => {
   const good = kitDataToCsv(sample()).trimEnd().split("\r\n");
   // Lines 1..8: the header, two reels (the second spans two lines), two calibrations, a spot over two lines, a cast.
   const cases = [
@@ -87,6 +87,10 @@ test("a damaged row is refused with its line and its reason, the others read", (
     assert.equal(refused[0].line, 10, name);
     assert.deepEqual(refused[0], { line: 10, ...reason }, name);
     assert.equal(data.casts.length, 2, `${name}: the row after it is read`);
+    for (const rowsPerStep of [1, 2, 3]) {
+      const inSteps = await parseKitCsvInSteps(text, new Set(), rowsPerStep);
+      assert.deepEqual([inSteps.data, inSteps.refused], [data, refused], `${name}, ${rowsPerStep} rows a step`);
+    }
   }
   assert.deepEqual(parseKitCsv("name,turns\r\nx,1\r\n").refused, [{ line: 1, reason: "notKitFile" }]);
   // A quote left open takes the rest of the file into its field: the line where it opens is named.

@@ -198,6 +198,51 @@ export function decodeKitFile(bytes) {
  * @returns {ParsedKitFile}
  */
 export function parseKitCsv(text, badLines = new Set()) {
+  const reader = kitFileReader(text, badLines);
+  Papa.parse(reader.source, { delimiter: reader.delimiter, skipEmptyLines: false,
+    step: (results) => reader.row(results, results.meta.cursor) });
+  return reader.read();
+}
+
+/**
+ * parseKitCsv, a thousand rows at a time, the page answering between them:
+ * a file of a few seasons takes no long task.
+ * @param {string} text
+ * @param {Set<number>} [badLines]
+ * @param {number} [rowsPerStep]
+ * @returns {Promise<ParsedKitFile>}
+ */
+export function parseKitCsvInSteps(text, badLines = new Set(), rowsPerStep = 1000) {
+  const reader = kitFileReader(text, badLines);
+  return new Promise((done, failed) => {
+    // After a pause the parser counts its cursor from where it stopped.
+    let base = 0;
+    let rows = 0;
+    Papa.parse(reader.source, {
+      delimiter: reader.delimiter,
+      skipEmptyLines: false,
+      step(results, parser) {
+        const cursor = base + results.meta.cursor;
+        reader.row(results, cursor);
+        if (++rows % rowsPerStep === 0) {
+          base = cursor;
+          parser.pause();
+          setTimeout(() => parser.resume(), 0);
+        }
+      },
+      complete: () => done(reader.read()),
+      error: failed,
+    });
+  });
+}
+
+/**
+ * What reads a file's rows one by one, as the parser gives them, and what
+ * they make once all are read.
+ * @param {string} text
+ * @param {Set<number>} badLines
+ */
+function kitFileReader(text, badLines) {
   const data = emptyKitData();
   /** @type {Map<object, number>} */
   const lineOf = new Map();
@@ -211,13 +256,17 @@ export function parseKitCsv(text, badLines = new Set()) {
   // The header names the columns without quotes: its first line tells the separator.
   const headerLine = source.slice(0, source.search(/\r|\n|$/));
   const delimiter = headerLine.includes(";") && !headerLine.includes(",") ? ";" : ",";
-  Papa.parse(source, {
+  return {
+    source,
     delimiter,
-    skipEmptyLines: false,
-    step(results) {
+    /**
+     * @param {import("papaparse").ParseStepResult<unknown>} results
+     * @param {number} cursor  where the row ends in the source
+     */
+    row(results, cursor) {
       const row = /** @type {string[]} */ (results.data);
       const line = lineAt(rowStart);
-      rowStart = results.meta.cursor;
+      rowStart = cursor;
       // The parser's cursor stops before the row's line break.
       while (source[rowStart] === "\r" || source[rowStart] === "\n")
         rowStart += source[rowStart] === "\r" && source[rowStart + 1] === "\n" ? 2 : 1;
@@ -239,10 +288,13 @@ export function parseKitCsv(text, badLines = new Set()) {
       if (problem)
         refused.push({ line, ...problem });
     },
-  });
-  if (header === null || firstColumns.some((column) => !/** @type {string[]} */ (header).includes(column)))
-    return { data: emptyKitData(), lineOf: new Map(), refused: [{ line: 1, reason: "notKitFile" }] };
-  return { data, lineOf, refused };
+    /** @returns {ParsedKitFile} */
+    read() {
+      if (header === null || firstColumns.some((column) => !/** @type {string[]} */ (header).includes(column)))
+        return { data: emptyKitData(), lineOf: new Map(), refused: [{ line: 1, reason: "notKitFile" }] };
+      return { data, lineOf, refused };
+    },
+  };
 }
 
 /**

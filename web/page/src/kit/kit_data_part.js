@@ -1,9 +1,9 @@
 // The kit's data out to a CSV file and back in. An import adds what is new
 // and only when no line is refused, in steps with its progress shown, and
 // says what it did line by line, the first hundred refused lines listed.
-import { decodeKitFile, kitDataToCsv } from "./kit_csv.js";
+import { decodeKitFile, kitDataToCsv, parseKitCsvInSteps } from "./kit_csv.js";
 import { button, buttonRow, h, replaceContent, section } from "./kit_elements.js";
-import { planImport, recordCount } from "./kit_import.js";
+import { planParsedImport, recordCount } from "./kit_import.js";
 import { refusalText } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
@@ -60,7 +60,7 @@ export function dataPart(session) {
       return;
     importInput.value = "";
     const { text, badLines } = decodeKitFile(new Uint8Array(await file.arrayBuffer()));
-    const plan = planImport(text, await session.store.readAll(), badLines);
+    const plan = planParsedImport(await parseKitCsvInSteps(text, badLines), await session.store.readAll());
     const all = recordCount(plan.toAdd);
     if (plan.refused.length === 0 && all > 0) {
       await session.store.addInSteps(plan.toAdd, (done) => {

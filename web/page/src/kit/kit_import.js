@@ -30,8 +30,15 @@ const sameFields = (record) => JSON.stringify(Object.entries(record)
  * @param {Set<number>} [badLines]  the file's lines that were not UTF-8
  * @returns {ImportPlan}
  */
-export function planImport(text, stored, badLines) {
-  const { data, lineOf, refused } = parseKitCsv(text, badLines);
+export const planImport = (text, stored, badLines) => planParsedImport(parseKitCsv(text, badLines), stored);
+
+/**
+ * The plan for a file already read.
+ * @param {import("./kit_csv.js").ParsedKitFile} parsed
+ * @param {KitData} stored  what the device holds
+ * @returns {ImportPlan}
+ */
+export function planParsedImport({ data, lineOf, refused }, stored) {
   const toAdd = emptyKitData();
   let alreadyHad = 0;
   const seen = new Set();

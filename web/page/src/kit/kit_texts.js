@@ -1,6 +1,7 @@
 // The kit's texts in the page's seven languages, from lang/kit_texts.json,
 // indexed as the language commands are.
 import texts from "../../../../lang/kit_texts.json";
+import { lengthUnits } from "./kit_records.js";
 
 /** @typedef {Exclude<keyof typeof texts, "_order" | "problems" | "refusals" | "unitNames">} TextKey */
 
@@ -66,4 +67,4 @@ export const refusalText = (language, { reason, values = {} }) =>
  * @param {number} language
  * @param {import("./kit_records.js").LengthUnit} unit
  */
-export const unitName = (language, unit) => texts.unitNames[language][["m", "yd", "ft", "wraps"].indexOf(unit)];
+export const unitName = (language, unit) => texts.unitNames[language][lengthUnits.indexOf(unit)];
