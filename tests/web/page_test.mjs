@@ -1292,7 +1292,7 @@ test("a reel typed with the other decimal mark is refused; a new one leaves the 
   await closeKit();
 });
 
-test("two tabs: a spot kept in one is listed in the other, and deleted there it leaves the first", async () => {
+test("two tabs: a spot kept in one is listed in the other, and deleted there it leaves the first, what is typed kept", async () => {
   const other = await watchedPage("en-US", touch(360, 740));
   try {
     await other.goto(`${origin}/`);
@@ -1310,11 +1310,16 @@ test("two tabs: a spot kept in one is listed in the other, and deleted there it 
     await other.waitForFunction((count) => document.querySelectorAll("#KitSpots li").length > count,
                                 { timeout: 5000, polling: "mutation" }, before.length);
     assert.ok((await spots(other)).includes("Tab bar · 40 m"), (await spots(other)).join("\n"));
+    const reelName = await value(kitPage, "KitReelName");
+    await type(kitPage, "KitReelName", "Half typed");
     await other.bringToFront();
     await other.click('#KitSpots [id^="KitDelete-"][aria-label$=": Tab bar"]');
     await kitPage.waitForFunction((count) => document.querySelectorAll("#KitSpots li").length === count,
                                   { timeout: 5000, polling: "mutation" }, before.length);
     assert.deepEqual(await spots(kitPage), before);
+    assert.equal(await value(kitPage, "KitReelName"), "Half typed", "the other tab's change left what was typed");
+    await kitPage.bringToFront();
+    await kitPage.$eval("#KitReelName", (field, name) => { field.value = name; }, reelName);
   } finally {
     await other.close();
     await kitPage.bringToFront();

@@ -40,12 +40,22 @@ export function reelsPart(session, estimate) {
       h("h4", { id: "KitCalibrationsHeading" }), calibrationList]),
   ];
 
+  /** The reel the fields were last filled from, as text; null before the first showing. */
+  /** @type {string | null} */
+  let filledFrom = null;
+
   function showReels() {
     replaceContent(reelSelect, [h("option", { value: "" }, [session.t("noReel")])].concat(
       session.reels().sort((a, b) => a.name.localeCompare(b.name))
         .map((reel) => h("option", { value: reel.id, dir: "auto" }, [reel.name]))));
     const reel = session.chosenReel();
     reelSelect.value = reel ? reel.id : "";
+    // The fields are written only when the reel they show changed, so that a
+    // change read from another tab leaves what is being typed.
+    const shown = JSON.stringify(reel);
+    if (shown === filledFrom)
+      return;
+    filledFrom = shown;
     for (const [field, input] of Object.entries(reelInputs)) {
       const stored = reel ? reel[/** @type {keyof Reel} */ (field)] : "";
       input.value = field === "name" ? stored : typedNumber(stored, session.format);

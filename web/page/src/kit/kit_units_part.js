@@ -36,11 +36,19 @@ export function unitsPart(session) {
   spacingInput.addEventListener("change", takeSpacing);
   spacingUnit.addEventListener("change", takeSpacing);
 
+  /** @type {string | null} */
+  let filledFrom = null;
+
   return {
     sections,
     captions: [["KitUnitsHeading", "units"]],
     labels: [["KitUnit", "units"], ["KitSpacing", "stickSpacing"], ["KitSpacingUnit", "unit"]],
     show() {
+      // Written only when the settings changed, so that what is being typed stays.
+      const shown = JSON.stringify(session.settings);
+      if (shown === filledFrom)
+        return;
+      filledFrom = shown;
       unitChoice.value = session.settings.unit;
       spacingInput.value = typedNumber(session.settings.spacing, session.format);
       spacingUnit.value = session.settings.spacingUnit;
