@@ -107,6 +107,16 @@ const dayFirst = /^(\d\d?)\.(\d\d?)\.(\d{4})[T ](\d\d?):(\d\d)(?::(\d\d)(?:[.,](
  * @param {string} text
  */
 export function readTime(text) {
+  // A row asks for its time more than once: the last answer is kept.
+  if (text !== lastTime.text)
+    lastTime = { text, stored: timeRead(text) };
+  return lastTime.stored;
+}
+/** @type {{ text: string | null, stored: string | null }} */
+let lastTime = { text: null, stored: null };
+
+/** @param {string} text */
+function timeRead(text) {
   if (isIsoTime(text))
     return new Date(text).toISOString();
   const yearDay = yearFirst.exec(text);
@@ -297,6 +307,20 @@ function kitFileReader(text, badLines) {
   };
 }
 
+// Each header's columns by name, worked out once for all its rows.
+/** @type {WeakMap<string[], Map<string, number>>} */
+const columnIndexes = new WeakMap();
+
+/** @param {string[]} header */
+function columnIndex(header) {
+  let index = columnIndexes.get(header);
+  if (!index) {
+    index = new Map(header.map((column, at) => [column, at]));
+    columnIndexes.set(header, index);
+  }
+  return index;
+}
+
 /**
  * @param {string[]} header
  * @param {string[]} row
@@ -309,8 +333,13 @@ function readRow(header, row, { data, lineOf, line, decimalComma }) {
     return { reason: "nulByte" };
   if (row.length !== header.length)
     return { reason: "fieldCount", values: { fields: row.length, columns: header.length } };
-  /** @type {Record<string, string>} */
-  const cells = Object.fromEntries(header.map((column, index) => [column, row[index]]));
+  const columns = columnIndex(header);
+  /** @param {string} column @returns {string | undefined} */
+  const cellOf = (column) => {
+    const index = columns.get(column);
+    return index === undefined ? undefined : row[index];
+  };
+  const cells = { format: cellOf("format"), record: cellOf("record") };
   const format = cells.format === undefined || cells.format === "" ? 1 : Number(cells.format);
   if (!Number.isInteger(format) || format < 1 || format > csvFormat)
     return { reason: "newerFormat", values: { format: JSON.stringify(cells.format) } };
@@ -321,7 +350,7 @@ function readRow(header, row, { data, lineOf, line, decimalComma }) {
   /** @type {Record<string, string>} */
   const record = {};
   for (const [column, field] of columnsOf[kind]) {
-    let cell = cells[column] ?? "";
+    let cell = cellOf(column) ?? "";
     if (format >= 2 && cell.startsWith("'"))
       cell = cell.slice(1);
     if (decimalComma && numberFields.has(field))
