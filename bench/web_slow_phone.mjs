@@ -4,11 +4,15 @@
 // loaded, the Result button enabled), and the longest task up to one second
 // after ready, which takes in the number format worked out while idle.
 // Prints the median and the spread of each over the runs, and the time Result
-// takes after a 5 MB paste (the field keeps 32,767 characters).
+// takes after a 5 MB paste (the field keeps 32,767 characters). Then the kit
+// with a few seasons in it: importing 20,000 casts (the time to the report and
+// the longest task meanwhile), opening the kit with them, keeping a Result and
+// deleting a cast, each timed from the press until the log shows it.
 // Usage: node bench/web_slow_phone.mjs [SITE_DIR] [RUNS]
 //   (after `cmake --workflow --preset web`, which installs puppeteer-core)
 import { createServer } from "node:http";
-import { readFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { createRequire } from "node:module";
 import { extname, join, normalize, resolve } from "node:path";
 
@@ -100,6 +104,58 @@ async function hugePaste() {
   return pressed;
 }
 
+// Runs `act` in the page and waits until `done` holds there: the time between, in ms.
+async function timed(page, act, done) {
+  const start = await page.evaluate(() => performance.now());
+  await act();
+  await page.waitForFunction(done, { timeout: 600000, polling: "raf" });
+  return (await page.evaluate(() => performance.now())) - start;
+}
+
+async function kitSeasons(casts) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
+  await page.evaluateOnNewDocument(observe);
+  await page.goto(`${origin}/`);
+  await page.waitForSelector("html[data-ready=true]", { timeout: 60000 });
+  await page.click("#KitCommand");
+  await page.waitForSelector("#KitWindow[open]");
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  const header = "record,id,name,reel,time,turns,ratio,diameter_cm,fill_gap_mm,core_cm,capacity_m,length,unit," +
+    "stick_spacing_m,design_m,notes,retired,format";
+  const start = Date.UTC(2024, 0, 1);
+  const rows = Array.from({ length: casts }, (_, index) =>
+    `cast,k${index},,,${new Date(start + index * 60000).toISOString()},100,,,,,,,m,,129.4622,,,2`);
+  const file = join(mkdtempSync(join(tmpdir(), "brixo-bench-")), "seasons.csv");
+  writeFileSync(file, [header, ...rows, ""].join("\r\n"));
+  const tasksBefore = await page.evaluate(() => window.brixoBench.tasks.length);
+  const input = await page.$("#KitImportFile");
+  const imported = await timed(page, () => input.uploadFile(file), () => document.querySelector("#KitImportReport p"));
+  const importTask = await page.evaluate((from) => Math.max(0, ...window.brixoBench.tasks.slice(from)
+    .map(([, duration]) => duration)), tasksBefore);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  await page.reload();
+  await page.waitForSelector("html[data-ready=true]", { timeout: 60000 });
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+  const opened = await timed(page, () => page.click("#KitCommand"),
+                             () => document.querySelectorAll("#KitCasts li").length === 50);
+  await page.click("#KitWindow .close");
+  for (const [id, typed] of [["Edit1", "100"], ["Edit2", "5.2"], ["Edit3", "5.5"]])
+    await page.$eval(`#${id}`, (field, text) => { field.value = text; }, typed);
+  await page.click("#Button2");
+  await page.click("#KitCommand");
+  const first = () => document.querySelector("#KitCasts li span")?.textContent;
+  const before = await page.evaluate(first);
+  const kept = await timed(page, () => page.click("#KitKeepCast"),
+                           `document.querySelector("#KitCasts li span")?.textContent !== ${JSON.stringify(before)}`);
+  const deleted = await timed(page, () => page.click("#KitCasts li button"),
+                              `document.querySelector("#KitCasts li span")?.textContent === ${JSON.stringify(before)}`);
+  await context.close();
+  return { imported, importTask, opened, kept, deleted };
+}
+
 const samples = [];
 await load();  // the browser's own first start, not counted
 for (let run = 0; run < runs; ++run)
@@ -107,6 +163,7 @@ for (let run = 0; run < runs; ++run)
 const pastes = [];
 for (let run = 0; run < 5; ++run)
   pastes.push(await hugePaste());
+const seasons = await kitSeasons(20000);
 await browser.close();
 server.close();
 
@@ -124,3 +181,8 @@ for (const [name, key] of [["first contentful paint", "paint"], ["ready", "ready
 }
 console.log(`${"5 MB paste, then Result (5 runs)".padEnd(36)} ${median(pastes).toFixed(0).padStart(5)}  ` +
             `${Math.min(...pastes).toFixed(0)}-${Math.max(...pastes).toFixed(0)}`);
+console.log("The kit with 20,000 casts, CPU slowed 4x (ms; targets: import under 3000 with no task over 200,")
+console.log("opening under 300, keeping or deleting one under 100)");
+for (const [name, key] of [["import 20,000 rows", "imported"], ["longest task while importing", "importTask"],
+                           ["open the kit", "opened"], ["keep a Result", "kept"], ["delete a cast", "deleted"]])
+  console.log(`${name.padEnd(36)} ${seasons[key].toFixed(0).padStart(5)}`);

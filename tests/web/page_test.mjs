@@ -1047,7 +1047,7 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   await type(kitPage, "KitReelName", "Feeder 55");
   await type(kitPage, "KitReelRatio", calibratedRatio);
   await type(kitPage, "KitReelDiameter", calibratedDiameter);
-  await kitPage.click("#KitSaveReel");
+  await kitPage.click("#KitNewReel");
   await kitPage.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 5000 });
   assert.deepEqual([await value(kitPage, "Edit2"), await value(kitPage, "Edit3")], [calibratedRatio, calibratedDiameter]);
   await closeKit();
@@ -1139,11 +1139,11 @@ test("kept casts are listed with the outing's best and average, and can be delet
   assert.notEqual(await text(kitPage, "KitOuting"), outing[0]);
 });
 
-async function exportKit() {
+async function exportKit(target = kitPage, waitMs = 10000) {
   for (const name of readdirSync(downloads))
     rmSync(join(downloads, name));
-  await kitPage.click("#KitExport");
-  const deadline = Date.now() + 10000;
+  await target.click("#KitExport");
+  const deadline = Date.now() + waitMs;
   for (;;) {
     const file = readdirSync(downloads).find((name) => name.endsWith(".csv"));
     if (file)
@@ -1152,13 +1152,23 @@ async function exportKit() {
     await new Promise((done) => setTimeout(done, 100));
   }
 }
-async function importKit(content) {
+// The kit closed, the site's stored data cleared as a browser's setting does, the page loaded again and the kit open.
+async function wipeSiteData() {
+  await closeKit();
+  await (await kitPage.createCDPSession()).send("Storage.clearDataForOrigin",
+                                                { origin, storageTypes: "indexeddb,local_storage" });
+  await kitPage.reload();
+  await ready(kitPage);
+  await openKit();
+}
+// The report's paragraphs come once the import is over; its progress before them is plain text.
+async function importKit(content, target = kitPage, waitMs = 5000) {
   const file = join(downloads, `import-${Date.now()}.txt`);
   writeFileSync(file, content);
-  await kitPage.$eval("#KitImportReport", (report) => report.replaceChildren());
-  await (await kitPage.$("#KitImportFile")).uploadFile(file);
-  await kitPage.waitForFunction(() => document.getElementById("KitImportReport").textContent !== "", { timeout: 5000 });
-  return kitPage.$$eval("#KitImportReport p, #KitImportReport li", (items) => items.map((item) => item.textContent));
+  await target.$eval("#KitImportReport", (report) => report.replaceChildren());
+  await (await target.$("#KitImportFile")).uploadFile(file);
+  await target.waitForFunction(() => document.querySelector("#KitImportReport p") !== null, { timeout: waitMs });
+  return target.$$eval("#KitImportReport p, #KitImportReport li", (items) => items.map((item) => item.textContent));
 }
 
 test("export, wipe the site's storage, import: the same data; again: nothing twice; damaged: nothing changes", async () => {
@@ -1167,12 +1177,7 @@ test("export, wipe the site's storage, import: the same data; again: nothing twi
   const exported = await exportKit();
   const lines = exported.trimEnd().split("\r\n");
   assert.equal(lines.length, 1 + 1 + 2 + 1 + 2, "a header, a reel, two casts measured, a spot, two casts kept");
-  await closeKit();
-  await (await kitPage.createCDPSession()).send("Storage.clearDataForOrigin",
-                                                { origin, storageTypes: "indexeddb,local_storage" });
-  await kitPage.reload();
-  await ready(kitPage);
-  await openKit();
+  await wipeSiteData();
   assert.deepEqual(await kitPage.$$eval("#KitReel option", (options) => options.map((option) => option.value)), [""]);
   assert.deepEqual(await importKit(exported), ["6 añadidos, 0 ya estaban, 0 líneas rechazadas"]);
   assert.equal(await exportKit(), exported);
@@ -1187,6 +1192,166 @@ test("export, wipe the site's storage, import: the same data; again: nothing twi
   kitAudits.push(...await auditKit("an import with refused lines"));
   await kitPicture("web-kit-import-360.png", "KitImportReport", "end");
   await closeKit();
+});
+
+test("a reel typed with the other decimal mark is refused; a new one leaves the chosen one be; deleted, its casts keep its name, undone it is back; exported then, the file imports whole", async () => {
+  await openKit();
+  const reels = () => kitPage.$$eval("#KitReel option", (options) => options.map((option) => option.textContent));
+  const before = await reels();
+  await type(kitPage, "KitReelName", "Surf 5000");
+  await type(kitPage, "KitReelRatio", "4,8");
+  await type(kitPage, "KitReelDiameter", "5.5");
+  await kitPage.click("#KitNewReel");
+  await kitPage.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
+  const calculatorSays = await kitPage.evaluate(
+    () => createBrixo().then((brixo) => brixo.calculateMeters("4,8", "1", "1", ".", ",").text));
+  assert.equal(await text(kitPage, "ErrorReportMessage"), calculatorSays, "the calculator's own refusal");
+  await closeErrorReport();
+  assert.deepEqual(await reels(), before, "nothing kept");
+  await type(kitPage, "KitReelRatio", "4.8");
+  await kitPage.click("#KitNewReel");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length > count,
+                                { timeout: 5000 }, before.length);
+  assert.deepEqual(await reels(), [...before, "Surf 5000"], "the reel chosen before is still there");
+  assert.deepEqual([await value(kitPage, "Edit2"), await value(kitPage, "Edit3")], ["4.8", "5.5"]);
+  await closeKit();
+  await result("100");
+  await openKit();
+  await kitPage.click("#KitKeepCast");
+  await kitPage.waitForFunction(() => document.querySelector("#KitCasts li span").textContent.includes("Surf 5000"),
+                                { timeout: 5000 });
+  await kitPage.click("#KitDeleteReel");
+  await kitPage.waitForFunction(() => !document.querySelector(".kit-undo").hidden, { timeout: 5000 });
+  assert.deepEqual(await reels(), before);
+  assert.match((await listed(kitPage, "KitCasts"))[0], /Surf 5000/, "the cast keeps its reel's name");
+  await kitPage.click("#KitUndo");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length > count,
+                                { timeout: 5000 }, before.length);
+  await kitPage.select("#KitReel", await kitPage.$$eval("#KitReel option", (options) => options.at(-1).value));
+  await kitPage.click("#KitDeleteReel");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length === count,
+                                { timeout: 5000 }, before.length);
+  const exported = await exportKit();
+  await wipeSiteData();
+  const records = exported.trimEnd().split("\r\n").length - 1;
+  assert.deepEqual(await importKit(exported), [`${records} añadidos, 0 ya estaban, 0 líneas rechazadas`]);
+  assert.equal(await exportKit(), exported);
+  assert.match((await listed(kitPage, "KitCasts"))[0], /Surf 5000/);
+  // The offline test after this one finds the kit as the export test left it.
+  await kitPage.click("#KitCasts li button");
+  await kitPage.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 2, { timeout: 5000 });
+  await closeKit();
+});
+
+test("two tabs: a spot kept in one is listed in the other, and deleted there it leaves the first, what is typed kept", async () => {
+  const other = await watchedPage("en-US", touch(360, 740));
+  try {
+    await other.goto(`${origin}/`);
+    await ready(other);
+    await openKit(other);
+    // Only the page in front runs animation frames, by which puppeteer waits and clicks: the page acted on
+    // is brought to the front, and the one behind is watched for changes to its list.
+    await kitPage.bringToFront();
+    await openKit();
+    const spots = (target) => listed(target, "KitSpots");
+    const before = await spots(kitPage);
+    await type(kitPage, "KitSpotName", "Tab bar");
+    await type(kitPage, "KitSpotDistance", "40");
+    await kitPage.click("#KitSaveSpot");
+    await other.waitForFunction((count) => document.querySelectorAll("#KitSpots li").length > count,
+                                { timeout: 5000, polling: "mutation" }, before.length);
+    assert.ok((await spots(other)).includes("Tab bar · 40 m"), (await spots(other)).join("\n"));
+    const reelName = await value(kitPage, "KitReelName");
+    await type(kitPage, "KitReelName", "Half typed");
+    await other.bringToFront();
+    await other.click('#KitSpots [id^="KitDelete-"][aria-label$=": Tab bar"]');
+    await kitPage.waitForFunction((count) => document.querySelectorAll("#KitSpots li").length === count,
+                                  { timeout: 5000, polling: "mutation" }, before.length);
+    assert.deepEqual(await spots(kitPage), before);
+    assert.equal(await value(kitPage, "KitReelName"), "Half typed", "the other tab's change left what was typed");
+    await kitPage.bringToFront();
+    await kitPage.$eval("#KitReelName", (field, name) => { field.value = name; }, reelName);
+  } finally {
+    await other.close();
+    await kitPage.bringToFront();
+    await closeKit();
+  }
+});
+
+test("under es-ES, en-US and de-DE the other decimal mark in a reel or a spot is the calculator's refusal, and nothing is kept", async () => {
+  // [browser locale, the ratio with the other mark, with the locale's]
+  const cases = [["es-ES", "4.8", "4,8"], ["en-US", "4,8", "4.8"], ["de-DE", "4.8", "4,8"]];
+  for (const [locale, wrong, right] of cases) {
+    const context = await browser.createBrowserContext();
+    try {
+      const local = await watchedPage(locale, touch(360, 740), context);
+      await local.goto(`${origin}/`);
+      await ready(local);
+      await openKit(local);
+      const calculatorSays = await local.evaluate((typed) => createBrixo().then((brixo) => {
+        const format = numberFormatOf(navigator.language);
+        return brixo.calculateMeters(typed, "1", "1", format.decimal, format.group).text;
+      }), wrong);
+      const refused = async (command) => {
+        await local.click(command);
+        await local.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
+        assert.equal(await text(local, "ErrorReportMessage"), calculatorSays, `${locale}: ${command}`);
+        await local.keyboard.press("Enter");
+        await local.waitForSelector("#ErrorReport:not([open])", { timeout: 5000 });
+      };
+      await type(local, "KitReelName", "Surf 5000");
+      await type(local, "KitReelRatio", wrong);
+      await type(local, "KitReelDiameter", "5");
+      await refused("#KitNewReel");
+      await type(local, "KitSpotName", "Playa");
+      await type(local, "KitSpotDistance", wrong);
+      await refused("#KitSaveSpot");
+      await type(local, "KitReelRatio", right);
+      await local.click("#KitNewReel");
+      await local.waitForFunction(() => document.querySelectorAll("#KitReel option").length === 2, { timeout: 5000 });
+      assert.deepEqual([await value(local, "Edit2"), await listed(local, "KitSpots")], [right, []], locale);
+    } finally {
+      await context.close();
+    }
+  }
+});
+
+test("a few seasons: 150,000 casts import, open at once and export; 130,000 refused lines are summarised", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const seasons = await watchedPage("es-ES", touch(360, 740), context);
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior",
+                   { behavior: "allow", downloadPath: downloads, browserContextId: context.id });
+    await seasons.goto(`${origin}/`);
+    await ready(seasons);
+    await openKit(seasons);
+    const header = (await exportKit(seasons)).split("\r\n")[0];
+    const start = Date.UTC(2024, 0, 1);
+    const casts = Array.from({ length: 150000 }, (_, index) =>
+      `cast,k${index},,,${new Date(start + index * 60000).toISOString()},100,,,,,,,m,,129.4622,,,2`);
+    const count = casts.length;
+    assert.deepEqual(await importKit([header, ...casts, ""].join("\r\n"), seasons, 300000),
+                     [`${count} añadidos, 0 ya estaban, 0 líneas rechazadas`]);
+    await seasons.reload();
+    await ready(seasons);
+    await openKit(seasons);
+    await seasons.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 50, { timeout: 20000 });
+    const newest = await seasons.evaluate((time) => new Date(time).toLocaleString(navigator.language),
+                                         start + (count - 1) * 60000);
+    assert.equal((await listed(seasons, "KitCasts"))[0], `${newest} · Ninguno · 100 vueltas · 129,4622 m · —`,
+                 "the newest first");
+    await seasons.click("#KitMoreCasts");
+    await seasons.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 100, { timeout: 20000 });
+    assert.equal((await exportKit(seasons, 120000)).trimEnd().split("\r\n").length, 1 + count, "the export holds them all");
+    const refused = casts.slice(0, 130000).map((line) => line.replace(",100,", ",many,"));
+    const report = await importKit([header, ...refused].join("\r\n"), seasons, 120000);
+    assert.deepEqual([report[0], report.length, report.at(-1)], ["0 añadidos, 0 ya estaban, 130000 líneas rechazadas",
+      2 + 100 + 1, "… y 129900 líneas rechazadas más"]);
+    assert.equal(report[2], "línea 2: las vueltas no son un número");
+  } finally {
+    await context.close();
+  }
 });
 
 test("axe-core finds nothing in the kit's views and states, with more contrast and in forced colours", () => {

@@ -3,18 +3,22 @@
 import "fake-indexeddb/auto";
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { csvColumns, kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
+import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv, parseKitCsvInSteps } from "../src/kit/kit_csv.js";
 import { planImport, recordCount } from "../src/kit/kit_import.js";
+import { decimalTimes, plainDecimal } from "../src/kit/kit_numbers.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
 import { defaultSettings, settingsFrom } from "../src/kit/kit_settings.js";
-import { StoreClosedForNewerPage, askForPersistentStorage, openKitStore, schemaVersion } from "../src/kit/kit_storage.js";
+import { StoreClosedForNewerPage, askForPersistentStorage, openKitStore, schemaVersion, writeFailureText }
+  from "../src/kit/kit_storage.js";
 import { openDB } from "idb";
 
 // Names with what RFC 4180 must quote: commas, quotes, line breaks; and UTF-8.
 const sample = () => ({
   reels: [
-    { id: "r1", name: "Feeder \"big\", 55 mm", ratio: "5.2", diameter: "5.5", fillGap: "", core: "", capacity: "" },
-    { id: "r2", name: "Surf\r\nspare", ratio: "4.1", diameter: "6", fillGap: "1", core: "4.3", capacity: "200" },
+    { id: "r1", name: "Feeder \"big\", 55 mm", ratio: "5.2", diameter: "5.5", fillGap: "", core: "", capacity: "",
+      retired: "" },
+    { id: "r2", name: "Surf\r\nspare", ratio: "4.1", diameter: "6", fillGap: "1", core: "4.3", capacity: "200",
+      retired: "1" },
   ],
   calibrations: [
     { id: "c1", reel: "r1", time: "2026-05-01T07:30:00.000Z", turns: "12", length: "60", unit: "m", stickSpacing: "" },
@@ -24,7 +28,7 @@ const sample = () => ({
   spots: [{ id: "s1", name: "Muelle, ñ", length: "64", unit: "yd", stickSpacing: "", reel: "r1",
             notes: "gravel bar\nleft of the pole" }],
   casts: [{ id: "k1", time: "2026-05-01T08:00:00.000Z", reel: "r1", turns: "14", design: "129.4622",
-            estimate: "61.3", unit: "m" }],
+            estimate: "61.3", unit: "m", stickSpacing: "3.6576" }],
 });
 
 test("the file reads back into the same records, whatever their names hold", () => {
@@ -33,22 +37,48 @@ test("the file reads back into the same records, whatever their names hold", () 
   assert.match(text, /"Feeder ""big"", 55 mm"/);
   const { data, refused } = parseKitCsv(text);
   assert.deepEqual(refused, []);
-  assert.deepEqual(data, sample());
+  // A time is kept as the instant it names, to the millisecond, in UTC.
+  const expected = sample();
+  expected.calibrations[1].time = "2026-05-01T05:45:00.000Z";
+  assert.deepEqual(data, expected);
   // A byte order mark, as some spreadsheets write, changes nothing.
-  assert.deepEqual(parseKitCsv(`\ufeff${text}`).data, sample());
+  assert.deepEqual(parseKitCsv(`\ufeff${text}`).data, expected);
 });
 
-test("a damaged row is refused with its line and its reason, the others read", () => {
+test("a file of the first format, before the format column, reads with its new fields empty", () => {
+  const firstFormat = [
+    "record,id,name,reel,time,turns,ratio,diameter_cm,fill_gap_mm,core_cm,capacity_m,length,unit,stick_spacing_m,design_m,notes",
+    "reel,r1,Surf,,,,4.8,5.5,,,,,,,,",
+    "cast,k1,,r1,2026-05-01T08:00:00.000Z,14,,,,,,61.3,m,,129.4622,",
+  ].join("\r\n");
+  const { data, refused } = parseKitCsv(firstFormat);
+  assert.deepEqual(refused, []);
+  assert.deepEqual(data.reels, [{ id: "r1", name: "Surf", ratio: "4.8", diameter: "5.5", fillGap: "", core: "",
+                                  capacity: "", retired: "" }]);
+  assert.equal(data.casts[0].stickSpacing, "");
+});
+
+test("a damaged row is refused with its line and its reason, the others read, in one go or in steps", async () => {
   const good = kitDataToCsv(sample()).trimEnd().split("\r\n");
   // Lines 1..8: the header, two reels (the second spans two lines), two calibrations, a spot over two lines, a cast.
   const cases = [
-    ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,", { reason: "fieldCount", values: { fields: 15, columns: 16 } }],
-    ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,", { reason: "unknownKind", values: { kind: "\"boat\"" } }],
-    ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,", { reason: "ratioNotANumber" }],
-    ["a time without its zone", "cast,k9,,r1,2026-05-01T08:00:00,14,,,,,,61,m,,129,", { reason: "timeNotIso" }],
-    ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,", { reason: "unknownUnit" }],
-    ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,", { reason: "wrapsWithoutSpacing" }],
-    ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,", { reason: "noName" }],
+    ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,,,", { reason: "fieldCount", values: { fields: 17, columns: 18 } }],
+    ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,,,2", { reason: "unknownKind", values: { kind: "\"boat\"" } }],
+    ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,,,2", { reason: "ratioNotANumber" }],
+    ["a time of no calendar", "cast,k9,,r1,2026-13-01T08:00:00,14,,,,,,61,m,,129,,,2", { reason: "timeNotIso" }],
+    ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,,,2", { reason: "unknownUnit" }],
+    ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,,,2", { reason: "wrapsWithoutSpacing" }],
+    ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,,,2", { reason: "noName" }],
+    ["a retired mark not 1", "reel,r9,x,,,,5.2,5.5,,,,,,,,,yes,2", { reason: "unknownRetired" }],
+    ["a later format", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3", { reason: "newerFormat", values: { format: "\"3\"" } }],
+    ["a ratio beyond its range", "reel,r9,x,,,,101,5.5,,,,,,,,,,2",
+     { reason: "outOfRange", values: { column: "ratio", low: 0, high: 100 } }],
+    ["a number of 400 digits", `reel,r9,x,,,,1.${"0".repeat(398)},5.5,,,,,,,,,,2`,
+     { reason: "outOfRange", values: { column: "ratio", low: 0, high: 100 } }],
+    ["a name too long", `reel,r9,${"x".repeat(201)},,,,5.2,5.5,,,,,,,,,,2`,
+     { reason: "tooLong", values: { column: "name", limit: 200 } }],
+    ["a cast dated 9999", "cast,k9,,r1,9999-05-01T08:00:00Z,14,,,,,,61,m,,129,,,2", { reason: "timeAhead" }],
+    ["a NUL in a name", "spot,s9,x\0y,,,,,,,,,64,m,,,,,2", { reason: "nulByte" }],
   ];
   for (const [name, row, reason] of cases) {
     const text = [...good, row, good[good.length - 1].replace("k1", "k2")].join("\r\n");
@@ -57,11 +87,31 @@ test("a damaged row is refused with its line and its reason, the others read", (
     assert.equal(refused[0].line, 10, name);
     assert.deepEqual(refused[0], { line: 10, ...reason }, name);
     assert.equal(data.casts.length, 2, `${name}: the row after it is read`);
+    for (const rowsPerStep of [1, 2, 3]) {
+      const inSteps = await parseKitCsvInSteps(text, new Set(), rowsPerStep);
+      assert.deepEqual([inSteps.data, inSteps.refused], [data, refused], `${name}, ${rowsPerStep} rows a step`);
+    }
   }
   assert.deepEqual(parseKitCsv("name,turns\r\nx,1\r\n").refused, [{ line: 1, reason: "notKitFile" }]);
   // A quote left open takes the rest of the file into its field: the line where it opens is named.
   assert.deepEqual(parseKitCsv([...good, "reel,r9,\"x\"y,,,,5.2,5.5,,,,,,,,", good[1]].join("\r\n")).refused,
                    [{ line: 10, reason: "badQuotes" }]);
+});
+
+test("a line that is not UTF-8 is refused by its line, the others read", () => {
+  const lines = kitDataToCsv(sample()).split("\r\n");
+  const bytes = (text) => [...Buffer.from(text, "utf8")];
+  // Line 6 is the second calibration; a stray continuation byte and a cut sequence break it.
+  lines[5] = lines[5].replace("c2", "c\u0001");
+  const file = Uint8Array.from(lines.flatMap((line, index) => [...bytes(line).map((byte) => (byte === 1 ? 0x80 : byte)),
+    ...(index < lines.length - 1 ? [0x0d, 0x0a] : [])]));
+  const { text, badLines } = decodeKitFile(file);
+  assert.deepEqual([...badLines], [6]);
+  const { data, refused } = parseKitCsv(text, badLines);
+  assert.deepEqual(refused, [{ line: 6, reason: "badUtf8" }]);
+  assert.deepEqual(data.calibrations.map((cast) => cast.id), ["c1"]);
+  assert.equal(data.casts.length, 1, "the line after it is read");
+  assert.deepEqual(decodeKitFile(Buffer.from("a,ñ\n")).badLines, new Set());
 });
 
 test("an import adds what is new, counts what the device has, and adds nothing from a file with a refused line", () => {
@@ -77,7 +127,7 @@ test("an import adds what is new, counts what the device has, and adds nothing f
     ["the same file again", file, sample(), 0, all, []],
     ["beside one reel it has", file, onlyFirstReel, all - 1, 1, []],
     ["over a reel changed since", file, changedReel, 0, 0, [2]],
-    ["a cast whose reel is nowhere", kitDataToCsv(orphan), emptyKitData(), 0, 0, [2]],
+    ["a cast whose reel is nowhere, taken as it is", kitDataToCsv(orphan), emptyKitData(), 1, 0, []],
     ["the same row twice in the file", twice, emptyKitData(), 0, 0, [9]],
   ];
   for (const [name, text, stored, added, alreadyHad, refusedLines] of cases) {
@@ -98,6 +148,7 @@ test("the store keeps what it is given, and a batch is all or nothing", async ()
   const more = { ...emptyKitData(), spots: [{ ...sample().spots[0], id: "s2" }], reels: [sample().reels[0]] };
   await assert.rejects(store.addAll(more));
   assert.equal(failures.length, 1, "the failed write reached the report");
+  assert.equal(writeFailureText(failures[0]), "recordExists", "an id the device has: said in the page's words");
   assert.deepEqual(await store.readAll(), sortedById(sample()), "the batch's new spot was not kept");
   await store.removeAll("casts", ["k1"]);
   await store.remove("reels", "r2");
@@ -137,6 +188,22 @@ test("a newer page opening the data is not kept waiting, and this page's writes 
   assert.ok(failures[0] instanceof StoreClosedForNewerPage, "the refused write reached the report");
   assert.deepEqual(await newer.getAll("reels"), [sample().reels[0]]);
   newer.close();
+});
+
+test("a failed write is told by its kind, in a text of the kit's own", async () => {
+  const { default: texts } = await import("../../../lang/kit_texts.json", { with: { type: "json" } });
+  // [failure, the kit's text]
+  const cases = [
+    [new DOMException("The quota has been exceeded.", "QuotaExceededError"), "storageFull"],
+    [new DOMException("Key already exists in the object store.", "ConstraintError"), "recordExists"],
+    [new StoreClosedForNewerPage(), "closedForNewer"],
+    [new TypeError("odd"), "writeFailed"],
+    ["a thrown text", "writeFailed"],
+  ];
+  for (const [failure, key] of cases) {
+    assert.equal(writeFailureText(failure), key, String(failure));
+    assert.ok(texts[key].every((text) => text.trim() !== "" && !text.includes("{")), key);
+  }
 });
 
 test("settings read back as stored, and what is unreadable or unknown keeps its default", () => {
@@ -193,4 +260,79 @@ test("every kit text is there in the seven languages, with the same placeholders
         assert.equal(placeholders(translation), placeholders(translations[1]), `${key}: ${translation}`);
     }
   }
+});
+
+test("a database of the first schema is brought up to date in its upgrade, its records kept", async () => {
+  const name = `test-${++databases}`;
+  const first = await openDB(name, 1, {
+    upgrade(database) {
+      for (const kind of ["reels", "calibrations", "spots", "casts"])
+        database.createObjectStore(kind, { keyPath: "id" });
+    },
+  });
+  const { retired, ...firstReel } = sample().reels[0];
+  const { stickSpacing, ...firstCast } = sample().casts[0];
+  await first.put("reels", firstReel);
+  await first.put("casts", firstCast);
+  await first.put("casts", { ...firstCast, id: "k2", time: "2026-05-01T10:30:00+02:00" });
+  first.close();
+  const store = await openKitStore(() => {}, name);
+  const data = await store.readAll();
+  assert.deepEqual([data.reels, data.casts], [[{ ...firstReel, retired: "" }], [{ ...firstCast, stickSpacing: "" },
+    { ...firstCast, id: "k2", time: "2026-05-01T08:30:00.000Z", stickSpacing: "" }]]);
+  assert.deepEqual((await store.castPage(5)).casts.map((cast) => cast.id), ["k2", "k1"], "the log reads by time");
+  assert.ok(retired !== undefined && stickSpacing !== undefined);
+  store.close();
+});
+
+test("the casts log reads a page at a time, newest first, with none left out or twice where times are equal", async () => {
+  const store = await freshStore(() => {});
+  const casts = Array.from({ length: 120 }, (_, index) => ({ ...sample().casts[0], id: `k${String(index).padStart(3, "0")}`,
+    time: new Date(Date.UTC(2026, 4, 1, 8, Math.floor(index / 3))).toISOString() }));
+  await store.addAll({ ...emptyKitData(), casts });
+  const newestFirst = [...casts].sort((a, b) => (a.time === b.time ? b.id.localeCompare(a.id) : b.time.localeCompare(a.time)));
+  const read = [];
+  let page = await store.castPage(50);
+  for (;;) {
+    read.push(...page.casts.map((cast) => cast.id));
+    if (!page.next)
+      break;
+    page = await store.castPage(50, page.next);
+  }
+  assert.deepEqual(read, newestFirst.map((cast) => cast.id));
+  assert.equal(await store.castCount(), 120);
+  assert.deepEqual((await store.castsSince(casts[117].time)).map((cast) => cast.id).sort(), ["k117", "k118", "k119"]);
+  store.close();
+});
+
+test("an import in steps adds every record and tells its progress; a failed step takes out what the others added", async () => {
+  const failures = [];
+  const store = await freshStore((error) => failures.push(error));
+  const many = { ...emptyKitData(), casts: Array.from({ length: 4500 }, (_, index) => ({ ...sample().casts[0], id: `k${index}` })) };
+  const progress = [];
+  await store.addInSteps(many, (done, all) => progress.push([done, all]));
+  assert.deepEqual(progress, [[2000, 4500], [4000, 4500], [4500, 4500]]);
+  assert.equal(await store.castCount(), 4500);
+  const clashing = { ...emptyKitData(), spots: Array.from({ length: 4100 }, (_, index) => ({ ...sample().spots[0], id: `s${index}` })),
+                     casts: [many.casts[0]] };
+  await assert.rejects(store.addInSteps(clashing, () => {}));
+  assert.equal(failures.length, 1);
+  assert.deepEqual([(await store.readAll()).spots.length, await store.castCount()], [0, 4500], "nothing of the failed import");
+  store.close();
+});
+
+test("numbers the core has read are kept plainly, and products of decimals exactly", () => {
+  const comma = { decimal: ",", group: "." };
+  const point = { decimal: ".", group: "," };
+  const french = { decimal: ",", group: "\u202f" };
+  // [typed, format, stored]
+  const cases = [
+    ["1.234,50", comma, "1234.5"], [" 007,", comma, "7"], [",5", comma, "0.5"], ["1,5e3", comma, "1500"],
+    ["12e-3", point, "0.012"], ["+4.8", point, "4.8"], ["0", point, "0"], ["1\u00a0234,5", french, "1234.5"],
+    ["-1", point, null], ["1e999", point, null],
+  ];
+  for (const [typed, format, stored] of cases)
+    assert.equal(plainDecimal(typed, format), stored, typed);
+  assert.deepEqual([decimalTimes("12", "0.3048"), decimalTimes("0.5", "0.2"), decimalTimes("3", "1")],
+                   ["3.6576", "0.1", "3"]);
 });

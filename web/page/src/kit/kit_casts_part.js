@@ -1,13 +1,18 @@
 // The casts log: each Result kept with its time, reel, turns, the design's
-// figure and the estimate, and the best and average of this outing.
-import { button, buttonRow, h, section } from "./kit_elements.js";
-import { metresOf, metresPer, oneDecimal, storedNumber, typedNumber } from "./kit_numbers.js";
-import { problemText, unitName } from "./kit_texts.js";
+// figure and the estimate, and the best and average of this outing. The log
+// is read from the store a page at a time, newest first: a few seasons of
+// casts open as fast as a few.
+import { button, buttonRow, h, replaceContent, section } from "./kit_elements.js";
+import { metresOf, metresPer, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
+import { kitTextNodes, unitName } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
+/** @typedef {import("./kit_records.js").Cast} Cast */
 
 // An outing is the casts of the last twelve hours.
 const outingLength = 12 * 3600 * 1000;
+// The log shows the latest casts, and older ones a page at a time on demand.
+const pageSize = 50;
 
 /**
  * @param {import("./kit_session.js").KitSession} session
@@ -17,49 +22,102 @@ export function castsPart(session) {
   const outing = h("p", { id: "KitOuting" });
   const castList = h("ul", { id: "KitCasts" });
   const keepCast = button("KitKeepCast");
-  const sections = [section("KitCastsSection", "KitCastsHeading", [buttonRow([keepCast]), outing, castList])];
+  const more = button("KitMoreCasts");
+  more.hidden = true;
+  const sections = [section("KitCastsSection", "KitCastsHeading", [buttonRow([keepCast]), outing, castList,
+    buttonRow([more])])];
+  /** Where the next page of older casts starts, or null when all are shown. */
+  /** @type {[string, string] | null} */
+  let next = null;
+  // Only the latest reading is shown, however the readings' answers cross.
+  let readings = 0;
+  let shown = Promise.resolve();
 
-  function show() {
+  /** @param {Cast} cast */
+  function entry(cast) {
     const format = session.format;
     const language = session.language;
-    const names = new Map(session.data.reels.map((reel) => [reel.id, reel.name]));
-    const casts = [...session.data.casts].sort((a, b) => b.time.localeCompare(a.time));
-    castList.replaceChildren(...casts.map((cast) => {
-      const text = session.t("castEntry", { time: new Date(cast.time).toLocaleString(session.locale),
-        reel: names.get(cast.reel) || session.t("noReel"), turns: typedNumber(cast.turns, format),
-        design: typedNumber(cast.design, format),
-        estimate: cast.estimate ? `≈ ${typedNumber(cast.estimate, format)} ${unitName(language, cast.unit)}` : "—" });
-      const remove = button(`KitDelete-${cast.id}`);
-      remove.textContent = session.t("delete");
-      remove.setAttribute("aria-label", `${session.t("delete")}: ${text}`);
-      remove.addEventListener("click", session.guarded(() => session.remove("casts", cast.id)));
-      return h("li", {}, [h("span", {}, [text]), remove]);
-    }));
-    const since = Date.now() - outingLength;
-    const unit = session.settings.unit;
-    const lengths = session.data.casts.filter((cast) => Date.parse(cast.time) >= since && cast.estimate !== "")
-      .map((cast) => metresOf(cast.estimate, cast.unit, session.stickSpacing()) / metresPer[unit]);
-    outing.textContent = lengths.length === 0 ? "" : session.t("outing", {
-      best: oneDecimal(Math.max(...lengths), session.locale),
-      average: oneDecimal(lengths.reduce((sum, length) => sum + length, 0) / lengths.length, session.locale),
-      unit: unitName(language, unit) });
+    const reel = session.data.reels.find((candidate) => candidate.id === cast.reel);
+    const values = { time: new Date(cast.time).toLocaleString(session.locale),
+      reel: reel?.name || session.t("noReel"), turns: typedNumber(cast.turns, format),
+      design: typedNumber(cast.design, format),
+      estimate: cast.estimate ? `≈ ${typedNumber(cast.estimate, format)} ${unitName(language, cast.unit)}` : "—" };
+    const text = session.t("castEntry", values);
+    const remove = button(`KitDelete-${cast.id}`);
+    remove.textContent = session.t("delete");
+    remove.setAttribute("aria-label", `${session.t("delete")}: ${text}`);
+    remove.addEventListener("click", session.guarded(() => session.remove("casts", cast, text)));
+    return h("li", {}, [h("span", {}, kitTextNodes(language, "castEntry", values, ["reel"])), remove]);
   }
+
+  async function read() {
+    const reading = ++readings;
+    const since = new Date(Date.now() - outingLength).toISOString();
+    const [page, recent] = await Promise.all([session.store.castPage(pageSize), session.store.castsSince(since)]);
+    if (reading !== readings)
+      return;
+    replaceContent(castList, page.casts.map(entry));
+    next = page.next;
+    more.hidden = next === null;
+    showOuting(recent);
+  }
+
+  /** @param {Cast[]} recent  this outing's casts */
+  function showOuting(recent) {
+    const unit = session.settings.unit;
+    let best = 0;
+    let sum = 0;
+    let count = 0;
+    for (const cast of recent) {
+      if (cast.estimate === "")
+        continue;
+      const length = metresOf(cast.estimate, cast.unit, Number(cast.stickSpacing) || session.stickSpacing()) /
+        metresPer[unit];
+      best = Math.max(best, length);
+      sum += length;
+      ++count;
+    }
+    outing.textContent = count === 0 ? "" : session.t("outing", { best: oneDecimal(best, session.locale),
+      average: oneDecimal(sum / count, session.locale), unit: unitName(session.language, unit) });
+  }
+
+  more.addEventListener("click", session.guarded(async () => {
+    if (!next)
+      return;
+    const reading = readings;
+    const page = await session.store.castPage(pageSize, next);
+    if (reading !== readings)
+      return;
+    const fragment = document.createDocumentFragment();
+    for (const cast of page.casts)
+      fragment.append(entry(cast));
+    castList.append(fragment);
+    next = page.next;
+    more.hidden = next === null;
+  }));
 
   keepCast.addEventListener("click", session.guarded(async () => {
     const format = session.format;
     const { turnsField, resultField } = session.fields;
-    const turns = storedNumber(turnsField.value, format);
-    const design = storedNumber(resultField.value, format);
-    if (turns === null || design === null || resultField.value === "0")
-      return session.refuse(problemText(session.language, "NotANumber", ""));
+    if (resultField.value === "0")
+      return session.refuse(session.t("noResultYet"));
+    const turns = session.readNumber(turnsField.value, "turns");
+    const design = turns === null ? null : session.readNumber(resultField.value, "design");
+    if (turns === null || design === null)
+      return;
     const reel = session.chosenReel();
     const outcome = reel ? session.estimate() : null;
-    const figure = outcome?.ok ? storedNumber(outcome.value, format) : null;
+    const figure = outcome?.ok ? plainDecimal(outcome.value, format) : null;
     await session.keep("casts", { id: crypto.randomUUID(), time: new Date().toISOString(), reel: reel?.id || "",
-      turns, design, estimate: figure ?? "", unit: session.settings.unit });
+      turns, design, estimate: figure ?? "", unit: session.settings.unit, stickSpacing: session.stickSpacingText() });
     session.showAll();
+    await shown;
     session.announce(outing.textContent || "");
   }));
 
-  return { sections, captions: [["KitCastsHeading", "casts"], ["KitKeepCast", "keepCast"]], labels: [], show };
+  return { sections, captions: [["KitCastsHeading", "casts"], ["KitKeepCast", "keepCast"], ["KitMoreCasts", "moreCasts"]],
+    labels: [], show() {
+      shown = read();
+      shown.catch((error) => session.drawFailed(error));
+    } };
 }

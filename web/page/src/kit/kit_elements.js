@@ -15,8 +15,22 @@ export function h(tag, attributes = {}, children = []) {
   const made = document.createElement(tag);
   for (const [name, value] of Object.entries(attributes))
     made.setAttribute(name, value);
-  made.append(...children);
+  for (const child of children)
+    made.append(child);
   return made;
+}
+
+/**
+ * Puts the nodes in place of what the parent holds, in one change of the
+ * page, however many they are.
+ * @param {Element} parent
+ * @param {Iterable<Node | string>} nodes
+ */
+export function replaceContent(parent, nodes) {
+  const fragment = document.createDocumentFragment();
+  for (const node of nodes)
+    fragment.append(node);
+  parent.replaceChildren(fragment);
 }
 
 /**

@@ -27,7 +27,8 @@ export function estimateLine(session) {
       const count = session.calibrationsOf(reel.id).length;
       line.hidden = false;
       line.textContent = outcome.ok
-        ? session.t(count > 1 ? "calibrated" : count === 1 ? "calibratedOnce" : "fullSpool", { value: outcome.value,
+        ? session.t(count > 1 ? "calibrated" : count === 1 ? "calibratedOnce"
+          : reel.core && reel.capacity ? "coreAndCapacity" : "fullSpool", { value: outcome.value,
           band: outcome.band, unit: unitName(session.language, session.settings.unit), count })
         : problemText(session.language, outcome.problem, outcome.text);
     },

@@ -1,6 +1,8 @@
 // An import of a kit file: what it would add, what the device already has,
 // and the lines it refuses. A file with a refused line adds nothing, so that
-// fixing the file and importing it again gives the whole file once.
+// fixing the file and importing it again gives the whole file once. A record
+// naming a reel neither the file nor the device has is taken as it is: the
+// kit shows it without its reel's name rather than lose it.
 import { parseKitCsv } from "./kit_csv.js";
 import { emptyKitData, recordKinds } from "./kit_records.js";
 
@@ -14,32 +16,41 @@ import { emptyKitData, recordKinds } from "./kit_records.js";
  * @property {RefusedLine[]} refused
  */
 
-/** @param {object} record */
-const sameFields = (record) => JSON.stringify(Object.entries(record).sort(([a], [b]) => a.localeCompare(b)));
+/**
+ * A record's fields, a time as the instant it names.
+ * @param {object} record
+ */
+const sameFields = (record) => JSON.stringify(Object.entries(record)
+  .map(([field, value]) => [field, field === "time" ? Date.parse(value) : value])
+  .sort(([a], [b]) => String(a).localeCompare(String(b))));
 
 /**
  * @param {string} text  the file
  * @param {KitData} stored  what the device holds
+ * @param {Set<number>} [badLines]  the file's lines that were not UTF-8
  * @returns {ImportPlan}
  */
-export function planImport(text, stored) {
-  const { data, lineOf, refused } = parseKitCsv(text);
+export const planImport = (text, stored, badLines) => planParsedImport(parseKitCsv(text, badLines), stored);
+
+/**
+ * The plan for a file already read.
+ * @param {import("./kit_csv.js").ParsedKitFile} parsed
+ * @param {KitData} stored  what the device holds
+ * @returns {ImportPlan}
+ */
+export function planParsedImport({ data, lineOf, refused }, stored) {
   const toAdd = emptyKitData();
   let alreadyHad = 0;
-  const reelIds = new Set([...stored.reels, ...data.reels].map((reel) => reel.id));
   const seen = new Set();
   for (const kind of recordKinds) {
     const storedById = new Map(stored[kind].map((record) => [record.id, record]));
     for (const record of data[kind]) {
       const line = lineOf.get(record) ?? 0;
       const had = storedById.get(record.id);
-      const reel = "reel" in record ? record.reel : "";
       if (seen.has(`${kind} ${record.id}`))
         refused.push({ line, reason: "sameIdAgain" });
       else if (had && sameFields(had) !== sameFields(record))
         refused.push({ line, reason: "otherRecordSameId" });
-      else if (reel !== "" && !reelIds.has(reel))
-        refused.push({ line, reason: "reelNowhere" });
       else if (had)
         ++alreadyHad;
       else

@@ -1,7 +1,9 @@
 // The angler's kit's records as the device keeps them and the CSV file
-// carries them. Numbers are kept as text with "." decimals and no grouping,
-// exactly as typed once checked, so that nothing is rounded on the way
-// through storage or a file; the page shows them in its own locale.
+// carries them. Numbers are kept as text with "." decimals, no grouping and
+// no exponent, the value typed once the core has read it, so that nothing is
+// rounded on the way through storage or a file; the page shows them in its
+// own locale. A record names its reel by id; a deleted reel stays, retired,
+// so that what was done with it keeps its name and figures.
 
 /** @typedef {"m" | "yd" | "ft" | "wraps"} LengthUnit */
 export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
@@ -15,6 +17,8 @@ export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
  * @property {string} fillGap  line level below the rim, mm; "" when not given
  * @property {string} core  core diameter, cm; "" when not given
  * @property {string} capacity  metres of this line that fill the spool; "" when not given
+ * @property {string} retired  "1" once deleted: gone from the reels to choose, kept whole for the casts
+ *   and spots that name it; "" otherwise
  */
 /**
  * A cast of known length that calibrates its reel.
@@ -47,6 +51,7 @@ export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
  * @property {string} design  the design's figure, metres
  * @property {string} estimate  the line-level estimate, in unit; "" when there was none
  * @property {LengthUnit} unit
+ * @property {string} stickSpacing  metres per wrap when the cast was kept
  */
 
 /**
@@ -68,4 +73,54 @@ export const isPlainNumber = (text) => plainNumber.test(text);
 /** @param {string} text */
 export function isIsoTime(text) {
   return /^\d{4}-\d\d-\d\dT\d\d:\d\d(:\d\d(\.\d+)?)?(Z|[+-]\d\d:\d\d)$/.test(text) && !Number.isNaN(Date.parse(text));
+}
+
+/**
+ * The range of each number the kit keeps, by field, in the field's own unit
+ * (a length in its unit, wraps included). A number beyond it is refused when
+ * typed and when imported: every figure the kit shows stays finite.
+ * @type {Record<string, [number, number]>}
+ */
+export const numberRanges = {
+  ratio: [0, 100],
+  diameter: [0, 100],
+  fillGap: [0, 1000],
+  core: [0, 100],
+  capacity: [0, 100000],
+  turns: [0, 100000],
+  length: [0, 100000],
+  estimate: [0, 1000000],
+  design: [0, 10000000],
+  stickSpacing: [0, 100],
+};
+/** No stored number is written with more characters than this. */
+export const longestNumber = 24;
+
+/**
+ * Whether a stored number is within its field's range.
+ * @param {string} field
+ * @param {string} stored
+ */
+export function withinRange(field, stored) {
+  const range = numberRanges[field];
+  const value = Number(stored);
+  return stored.length <= longestNumber && (!range || (value >= range[0] && value <= range[1]));
+}
+
+/** The longest text a name or the notes may hold, in UTF-16 code units; and an id. */
+export const textLimits = { name: 200, notes: 2000, id: 100 };
+
+/** A time no later than this far ahead of the device's clock is taken; a later one is refused. */
+export const latestAhead = 24 * 3600 * 1000;
+/** Nor one before this. */
+export const earliestTime = Date.UTC(1900, 0, 1);
+
+/**
+ * Whether a stored time lies between the earliest time and a day ahead of now.
+ * @param {string} stored
+ * @param {number} [now]
+ */
+export function plausibleTime(stored, now = Date.now()) {
+  const time = Date.parse(stored);
+  return time >= earliestTime && time <= now + latestAhead;
 }

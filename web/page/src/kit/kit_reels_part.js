@@ -1,8 +1,10 @@
 // The kit's reels, and the casts of known length that calibrate the chosen
 // one. The core checks a reel and a cast as the estimate will read them
 // before anything is kept.
-import { button, buttonRow, h, labelled, numberInput, section, textInput, unitSelect } from "./kit_elements.js";
-import { storedNumber, typedNumber } from "./kit_numbers.js";
+import { button, buttonRow, h, labelled, numberInput, replaceContent, section, textInput, unitSelect }
+  from "./kit_elements.js";
+import { typedNumber } from "./kit_numbers.js";
+import { editedReel, newReel } from "./kit_operations.js";
 import { lengthUnits } from "./kit_records.js";
 import { problemText, unitName } from "./kit_texts.js";
 
@@ -22,6 +24,7 @@ export function reelsPart(session, estimate) {
   const castLength = numberInput();
   const castUnit = unitSelect(lengthUnits);
   const calibrationList = h("ul", { id: "KitCalibrations" });
+  const addReel = button("KitNewReel");
   const saveReel = button("KitSaveReel");
   const deleteReel = button("KitDeleteReel");
   const addCast = button("KitAddCast");
@@ -31,17 +34,28 @@ export function reelsPart(session, estimate) {
       labelled("KitReel", reelSelect), labelled("KitReelName", reelInputs.name),
       labelled("KitReelRatio", reelInputs.ratio), labelled("KitReelDiameter", reelInputs.diameter),
       labelled("KitReelFillGap", reelInputs.fillGap), labelled("KitReelCore", reelInputs.core),
-      labelled("KitReelCapacity", reelInputs.capacity), buttonRow([saveReel, deleteReel])]),
+      labelled("KitReelCapacity", reelInputs.capacity), buttonRow([addReel, saveReel, deleteReel])]),
     section("KitMeasured", "KitMeasuredHeading", [
       labelled("KitCastLength", castLength), labelled("KitCastUnit", castUnit), buttonRow([addCast]),
       h("h4", { id: "KitCalibrationsHeading" }), calibrationList]),
   ];
 
+  /** The reel the fields were last filled from, as text; null before the first showing. */
+  /** @type {string | null} */
+  let filledFrom = null;
+
   function showReels() {
-    reelSelect.replaceChildren(h("option", { value: "" }, [session.t("noReel")]),
-      ...session.data.reels.map((reel) => h("option", { value: reel.id }, [reel.name])));
+    replaceContent(reelSelect, [h("option", { value: "" }, [session.t("noReel")])].concat(
+      session.reels().sort((a, b) => a.name.localeCompare(b.name))
+        .map((reel) => h("option", { value: reel.id, dir: "auto" }, [reel.name]))));
     const reel = session.chosenReel();
     reelSelect.value = reel ? reel.id : "";
+    // The fields are written only when the reel they show changed, so that a
+    // change read from another tab leaves what is being typed.
+    const shown = JSON.stringify(reel);
+    if (shown === filledFrom)
+      return;
+    filledFrom = shown;
     for (const [field, input] of Object.entries(reelInputs)) {
       const stored = reel ? reel[/** @type {keyof Reel} */ (field)] : "";
       input.value = field === "name" ? stored : typedNumber(stored, session.format);
@@ -51,14 +65,14 @@ export function reelsPart(session, estimate) {
   function showCalibrations() {
     const reel = session.chosenReel();
     const format = session.format;
-    calibrationList.replaceChildren(...(reel ? session.calibrationsOf(reel.id) : []).map((cast) => {
+    replaceContent(calibrationList, (reel ? session.calibrationsOf(reel.id) : []).map((cast) => {
       const remove = button(`KitRemove-${cast.id}`);
       remove.textContent = session.t("remove");
       const text = session.t("turnsAndLength", { turns: typedNumber(cast.turns, format),
         length: typedNumber(cast.length, format), unit: unitName(session.language, cast.unit) });
       remove.setAttribute("aria-label", `${session.t("remove")}: ${text}`);
       remove.addEventListener("click", session.guarded(async () => {
-        await session.remove("calibrations", cast.id);
+        await session.remove("calibrations", cast, text);
         session.announce(estimate.text());
       }));
       return h("li", {}, [h("span", {}, [text]), remove]);
@@ -67,57 +81,87 @@ export function reelsPart(session, estimate) {
 
   reelSelect.addEventListener("change", () => session.chooseReel(reelSelect.value));
 
-  saveReel.addEventListener("click", session.guarded(async () => {
+  /**
+   * The reel's fields as typed, checked by the core as the estimate will read
+   * them; null once a refusal has been shown.
+   * @returns {import("./kit_operations.js").ReelFields | null}
+   */
+  function typedReel() {
     const format = session.format;
-    const name = reelInputs.name.value.trim();
-    if (!name)
-      return session.refuse(session.t("needsName"));
+    const name = session.readText(reelInputs.name.value.trim(), "name");
+    if (name === null)
+      return null;
+    if (!name) {
+      session.refuse(session.t("needsName"));
+      return null;
+    }
     /** @type {Record<string, string>} */
     const numbers = {};
     for (const field of /** @type {const} */ (["ratio", "diameter", "fillGap", "core", "capacity"])) {
       const typed = reelInputs[field].value.trim();
-      const stored = typed === "" && field !== "ratio" && field !== "diameter" ? "" : storedNumber(typed, format);
+      const stored = typed === "" && field !== "ratio" && field !== "diameter" ? "" : session.readNumber(typed, field);
       if (stored === null)
-        return session.refuse(problemText(session.language, "NotANumber", ""));
+        return null;
       numbers[field] = stored;
     }
     const check = session.brixo.spoolEstimate({ turns: "0", ratio: typedNumber(numbers.ratio, format),
       diameter: typedNumber(numbers.diameter, format), fillGap: typedNumber(numbers.fillGap, format),
       core: typedNumber(numbers.core, format), capacity: typedNumber(numbers.capacity, format),
       stickSpacing: "2m" }, format.decimal, format.group);
-    if (!check.ok)
-      return session.refuse(problemText(session.language, check.problem, check.text));
-    const id = session.chosenReel()?.id || crypto.randomUUID();
-    await session.keep("reels", { id, name, ratio: numbers.ratio, diameter: numbers.diameter,
-      fillGap: numbers.fillGap, core: numbers.core, capacity: numbers.capacity });
-    session.chooseReel(id);
-    session.announce(name);
+    if (!check.ok) {
+      session.refuse(problemText(session.language, check.problem, check.text));
+      return null;
+    }
+    return { name, ratio: numbers.ratio, diameter: numbers.diameter, fillGap: numbers.fillGap, core: numbers.core,
+      capacity: numbers.capacity };
+  }
+
+  addReel.addEventListener("click", session.guarded(async () => {
+    const fields = typedReel();
+    if (!fields)
+      return;
+    const reel = newReel(fields);
+    await session.write({ put: { reels: [reel] } });
+    session.chooseReel(reel.id);
+    session.announce(reel.name);
+  }));
+
+  saveReel.addEventListener("click", session.guarded(async () => {
+    const chosen = session.chosenReel();
+    if (!chosen)
+      return session.refuse(session.t("needsReel"));
+    const fields = typedReel();
+    if (!fields)
+      return;
+    await session.write({ put: { reels: [editedReel(chosen, fields)] }, requires: { reels: [chosen.id] } });
+    session.chooseReel(chosen.id);
+    session.announce(session.t("reelChanged", { name: fields.name }));
   }));
 
   deleteReel.addEventListener("click", session.guarded(async () => {
     const reel = session.chosenReel();
     if (!reel)
       return;
-    await session.remove("reels", reel.id);
+    session.settings.reel = "";
+    await session.remove("reels", reel, reel.name);
     session.chooseReel("");
   }));
 
   addCast.addEventListener("click", session.guarded(async () => {
-    const format = session.format;
     const reel = session.chosenReel();
     if (!reel)
       return session.refuse(session.t("needsReel"));
-    const turns = storedNumber(session.fields.turnsField.value, format);
-    const length = storedNumber(castLength.value, format);
+    const turns = session.readNumber(session.fields.turnsField.value, "turns");
+    const length = turns === null ? null : session.readNumber(castLength.value, "length");
     if (turns === null || length === null)
-      return session.refuse(problemText(session.language, "NotANumber", ""));
+      return;
     const unit = /** @type {LengthUnit} */ (castUnit.value);
     const cast = { id: crypto.randomUUID(), reel: reel.id, time: new Date().toISOString(), turns, length, unit,
-      stickSpacing: unit === "wraps" ? String(session.stickSpacing()) : "" };
+      stickSpacing: unit === "wraps" ? session.stickSpacingText() : "" };
     const check = session.estimate([cast]);
     if (!check.ok)
       return session.refuse(problemText(session.language, check.problem, check.text));
-    await session.keep("calibrations", cast);
+    await session.keep("calibrations", cast, { reels: [reel.id] });
     castLength.value = "";
     session.showAll();
     session.announce(estimate.text());
@@ -126,7 +170,7 @@ export function reelsPart(session, estimate) {
   return {
     sections,
     captions: [["KitReelsHeading", "reels"], ["KitMeasuredHeading", "measured"],
-      ["KitCalibrationsHeading", "calibrationCasts"], ["KitSaveReel", "saveReel"], ["KitDeleteReel", "deleteReel"],
+      ["KitCalibrationsHeading", "calibrationCasts"], ["KitNewReel", "newReel"], ["KitSaveReel", "saveReel"], ["KitDeleteReel", "deleteReel"],
       ["KitAddCast", "addCast"]],
     labels: [["KitReel", "reel"], ["KitReelName", "name"], ["KitReelRatio", "ratio"], ["KitReelDiameter", "diameter"],
       ["KitReelFillGap", "fillGap"], ["KitReelCore", "core"], ["KitReelCapacity", "capacity"],

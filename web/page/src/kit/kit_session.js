@@ -1,10 +1,12 @@
 // What the parts of the kit's view share: the page they sit on, the texts in
 // its language, the data as last read from the store, the settings, the
 // chosen reel, and the questions the core answers about it.
-import { lengthIn, metresOf, typedNumber } from "./kit_numbers.js";
+import { decimalTimes, lengthIn, metresOf, metresPerText, readTyped, typedNumber } from "./kit_numbers.js";
+import { removal } from "./kit_operations.js";
+import { numberRanges, textLimits, withinRange } from "./kit_records.js";
 import { readSettings, writeSettings } from "./kit_settings.js";
-import { StoreClosedForNewerPage } from "./kit_storage.js";
-import { kitText } from "./kit_texts.js";
+import { toldAlready, writeFailureText } from "./kit_storage.js";
+import { kitText, problemText } from "./kit_texts.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
 /** @typedef {import("./kit_records.js").RecordKind} RecordKind */
@@ -12,6 +14,7 @@ import { kitText } from "./kit_texts.js";
 /** @typedef {import("./kit_records.js").Calibration} Calibration */
 /** @typedef {import("./kit_records.js").Reel} Reel */
 /** @typedef {import("./kit_storage.js").KitStore} KitStore */
+/** @typedef {import("./kit_storage.js").Change} Change */
 /** @typedef {import("./kit_texts.js").TextKey} TextKey */
 
 /**
@@ -32,12 +35,17 @@ import { kitText } from "./kit_texts.js";
  * @returns {(error: unknown) => void}
  */
 export const writeFailureReport = (context) => (error) => {
-  const language = context.language();
-  const message = error instanceof StoreClosedForNewerPage ? kitText(language, "closedForNewer")
-    : kitText(language, "writeFailed", { reason: error instanceof Error ? error.message : String(error) });
+  console.warn("Brixo's kit could not write:", error);
+  const message = kitText(context.language(), writeFailureText(error));
   context.announce(message);
   context.reportError(message);
 };
+
+/**
+ * @param {number} value
+ * @param {string} locale
+ */
+const oneOf = (value, locale) => new Intl.NumberFormat(locale).format(value);
 
 export class KitSession {
   /**
@@ -55,6 +63,17 @@ export class KitSession {
     this.reportWriteFailure = writeFailureReport(context);
     /** Shows every part again; the view sets it once its parts are made. */
     this.showAll = () => {};
+    /**
+     * Offers to undo a deletion; the view sets it.
+     * @type {(undo: Change, text: string) => void}
+     */
+    this.offerUndo = () => {};
+    // Another tab's change is read at once; one still in flight meets the
+    // store's check of what a change requires.
+    this.channel = typeof BroadcastChannel === "function" ? new BroadcastChannel("brixo-kit") : null;
+    this.channel?.addEventListener("message", () => {
+      this.refresh().catch((error) => console.warn("Brixo's kit could not read another tab's change:", error));
+    });
   }
 
   get language() {
@@ -86,14 +105,56 @@ export class KitSession {
     }
   }
 
+  /** Metres from one stick to the other, exactly, in the stored form. */
+  stickSpacingText() {
+    return decimalTimes(this.settings.spacing, metresPerText[this.settings.spacingUnit]);
+  }
+
   /** Metres from one stick to the other. */
   stickSpacing() {
-    return metresOf(this.settings.spacing, this.settings.spacingUnit, 1);
+    return Number(this.stickSpacingText());
+  }
+
+  /** The reels to choose from: those not deleted. */
+  reels() {
+    return this.data.reels.filter((reel) => reel.retired !== "1");
   }
 
   /** @returns {Reel | null} */
   chosenReel() {
-    return this.data.reels.find((reel) => reel.id === this.settings.reel) || null;
+    return this.reels().find((reel) => reel.id === this.settings.reel) || null;
+  }
+
+  /**
+   * A typed number in the stored form, read as the calculator reads its
+   * fields and within the field's range; null once the refusal has been shown.
+   * @param {string} typed
+   * @param {string} field  the record's field, whose range applies
+   */
+  readNumber(typed, field) {
+    const reading = readTyped(this.brixo, typed, this.format);
+    if (!reading.ok) {
+      this.refuse(reading.text || problemText(this.language, "OutOfRange", ""));
+      return null;
+    }
+    if (withinRange(field, reading.stored))
+      return reading.stored;
+    const [low, high] = numberRanges[field] ?? [0, 0];
+    this.refuse(this.t("notInRange", { low: oneOf(low, this.locale), high: oneOf(high, this.locale) }));
+    return null;
+  }
+
+  /**
+   * A typed name or notes, within their length and without a NUL; null once
+   * the refusal has been shown.
+   * @param {string} typed
+   * @param {"name" | "notes"} field
+   */
+  readText(typed, field) {
+    if (typed.length <= textLimits[field] && !typed.includes("\0"))
+      return typed;
+    this.refuse(this.t("textTooLong", { limit: textLimits[field] }));
+    return null;
   }
 
   /**
@@ -125,11 +186,12 @@ export class KitSession {
    * ratio and diameter as typed, and the casts in the given unit.
    * @param {Calibration[]} casts
    * @param {LengthUnit} unit
+   * @param {string} [spacingText]  metres per wrap, when not today's sticks
    */
-  spoolQuery(casts, unit) {
+  spoolQuery(casts, unit, spacingText = this.stickSpacingText()) {
     const format = this.format;
     const reel = this.chosenReel();
-    const spacing = this.stickSpacing();
+    const spacing = Number(spacingText);
     /** @param {string} stored */
     const typed = (stored) => typedNumber(stored, format);
     return {
@@ -141,7 +203,7 @@ export class KitSession {
       casts: casts.map((cast) => `${typed(cast.turns)}:${typed(lengthIn(
         metresOf(cast.length, cast.unit, Number(cast.stickSpacing) || spacing), unit, spacing))}`),
       unit,
-      stickSpacing: `${typed(String(spacing))}m`,
+      stickSpacing: `${typed(spacingText)}m`,
     };
   }
 
@@ -156,6 +218,16 @@ export class KitSession {
     const casts = reel ? [...this.calibrationsOf(reel.id), ...moreCasts] : [];
     return this.brixo.spoolEstimate({ turns: this.fields.turnsField.value, ...this.spoolQuery(casts, this.settings.unit) },
                                     this.format.decimal, this.format.group);
+  }
+
+  /**
+   * A part could not be drawn: said once, in the page's language, while the
+   * other parts, Export among them, are drawn still.
+   * @param {unknown} error
+   */
+  drawFailed(error) {
+    console.warn("Brixo's kit could not draw a part:", error);
+    this.refuse(this.t("drawFailed"));
   }
 
   /** @param {string} message */
@@ -173,33 +245,66 @@ export class KitSession {
   /**
    * @param {RecordKind} kind
    * @param {{ id: string } & Record<string, string>} record
+   * @param {Change["requires"]} [requires]  what must still be there
    */
-  async keep(kind, record) {
-    await this.store.put(kind, record);
-    this.data = await this.store.readAll();
+  async keep(kind, record, requires = {}) {
+    await this.write({ put: { [kind]: [record] }, requires });
   }
 
   /**
-   * Removes a record, and with a reel its calibration casts, then shows all.
+   * Deletes a record, offers to undo it, and shows all.
    * @param {RecordKind} kind
-   * @param {string} id
+   * @param {{ id: string }} record  as last read
+   * @param {string} what  the record as the angler knows it
    */
-  async remove(kind, id) {
-    await this.store.remove(kind, id);
-    if (kind === "reels")
-      await this.store.removeAll("calibrations", this.calibrationsOf(id).map((cast) => cast.id));
-    this.data = await this.store.readAll();
+  async remove(kind, record, what) {
+    const edit = removal(kind, record);
+    await this.write(edit.change);
+    this.showAll();
+    this.offerUndo(edit.undo, this.t("removed", { what }));
+  }
+
+  /**
+   * Writes a change made elsewhere in the view, then reads the data again.
+   * @param {Change} change
+   */
+  async write(change) {
+    await this.store.change(change);
+    this.data = await this.store.readGear();
+    this.tellOtherTabs();
+  }
+
+  /** Every other open tab of the page reads the data again. */
+  tellOtherTabs() {
+    this.channel?.postMessage("changed");
+  }
+
+  /** Reads the data again, as another tab changed it, and shows it. */
+  async refresh() {
+    this.data = await this.store.readGear();
     this.showAll();
   }
 
   /**
    * A handler for an action that writes: a failed write has already been
-   * reported by the store, so here it is only logged.
+   * reported by the store, any other failure is told here; the data is read again, so that what is shown is
+   * what the device holds, and another failure reaches the angler too.
    * @param {() => Promise<void>} action
    */
   guarded(action) {
     return () => {
-      action().catch((error) => console.warn("Brixo's kit:", error));
+      action().catch(async (error) => {
+        console.warn("Brixo's kit:", error);
+        if (!toldAlready(error))
+          this.refuse(this.t("actionFailed"));
+        try {
+          this.data = await this.store.readGear();
+          this.showAll();
+        } catch (again) {
+          this.refuse(this.t("readFailed"));
+          console.warn("Brixo's kit could not read its data again:", again);
+        }
+      });
     };
   }
 }

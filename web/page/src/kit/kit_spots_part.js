@@ -1,7 +1,8 @@
 // The angler's spots: a target distance gives the turns to reel and the
 // wraps to measure, and a spot keeps both under a name.
-import { button, buttonRow, h, labelled, numberInput, section, textInput, unitSelect } from "./kit_elements.js";
-import { metresOf, oneDecimal, storedNumber, typedNumber } from "./kit_numbers.js";
+import { button, buttonRow, h, labelled, numberInput, replaceContent, section, textInput, unitSelect }
+  from "./kit_elements.js";
+import { metresOf, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
 import { lengthUnits } from "./kit_records.js";
 import { problemText, unitName } from "./kit_texts.js";
 
@@ -20,6 +21,9 @@ export function spotsPart(session) {
   const turnsFor = h("output", { id: "KitTurnsFor", "aria-live": "polite" });
   const spotList = h("ul", { id: "KitSpots" });
   const saveSpot = button("KitSaveSpot");
+  // A spot opened keeps its own sticks, whatever today's are, until its
+  // distance or unit is changed.
+  let openedSpacing = "";
 
   const sections = [section("KitSpotsSection", "KitSpotsHeading", [
     labelled("KitSpotName", spotName), labelled("KitSpotDistance", spotDistance), labelled("KitSpotUnit", spotUnit),
@@ -28,9 +32,9 @@ export function spotsPart(session) {
   function showSpots() {
     const format = session.format;
     const language = session.language;
-    spotList.replaceChildren(...[...session.data.spots].sort((a, b) => a.name.localeCompare(b.name)).map((spot) => {
-      const text = `${spot.name} · ${typedNumber(spot.length, format)} ${unitName(language, spot.unit)}` +
-        (spot.notes ? ` · ${spot.notes}` : "");
+    replaceContent(spotList, [...session.data.spots].sort((a, b) => a.name.localeCompare(b.name)).map((spot) => {
+      const shown = [h("bdi", {}, [spot.name]), ` · ${typedNumber(spot.length, format)} ${unitName(language, spot.unit)}`,
+        ...(spot.notes ? [" · ", h("bdi", {}, [spot.notes])] : [])];
       const open = button(`KitOpen-${spot.id}`);
       const remove = button(`KitDelete-${spot.id}`);
       open.textContent = session.t("open");
@@ -42,13 +46,14 @@ export function spotsPart(session) {
         spotDistance.value = typedNumber(spot.length, session.format);
         spotUnit.value = spot.unit;
         spotNotes.value = spot.notes;
-        if (spot.reel && session.data.reels.some((reel) => reel.id === spot.reel))
+        openedSpacing = spot.unit === "wraps" ? spot.stickSpacing : "";
+        if (spot.reel && session.reels().some((reel) => reel.id === spot.reel))
           session.chooseReel(spot.reel);
         showTurnsFor();
         spotDistance.focus();
       });
-      remove.addEventListener("click", session.guarded(() => session.remove("spots", spot.id)));
-      return h("li", {}, [h("span", {}, [text]), open, remove]);
+      remove.addEventListener("click", session.guarded(() => session.remove("spots", spot, spot.name)));
+      return h("li", {}, [h("span", {}, shown), open, remove]);
     }));
   }
 
@@ -60,32 +65,46 @@ export function spotsPart(session) {
     }
     const reel = session.chosenReel();
     const unit = /** @type {LengthUnit} */ (spotUnit.value);
+    const spacingText = openedSpacing || session.stickSpacingText();
     const outcome = session.brixo.spoolTurnsFor({ distance: spotDistance.value,
-      ...session.spoolQuery(reel ? session.calibrationsOf(reel.id) : [], unit) }, format.decimal, format.group);
-    const distance = storedNumber(spotDistance.value, format);
-    const spacing = session.stickSpacing();
+      ...session.spoolQuery(reel ? session.calibrationsOf(reel.id) : [], unit, spacingText) },
+    format.decimal, format.group);
+    const distance = outcome.ok ? plainDecimal(spotDistance.value, format) : null;
+    const spacing = Number(spacingText);
     turnsFor.textContent = outcome.ok && distance !== null
       ? session.t("turnsFor", { turns: outcome.value,
         wraps: oneDecimal(metresOf(distance, unit, spacing) / spacing, session.locale) })
       : outcome.ok ? "" : problemText(session.language, outcome.problem, outcome.text);
   }
 
-  spotDistance.addEventListener("input", showTurnsFor);
-  spotUnit.addEventListener("change", showTurnsFor);
+  const changedByHand = () => {
+    openedSpacing = "";
+    showTurnsFor();
+  };
+  spotDistance.addEventListener("input", changedByHand);
+  spotUnit.addEventListener("change", changedByHand);
   saveSpot.addEventListener("click", session.guarded(async () => {
-    const name = spotName.value.trim();
-    const length = storedNumber(spotDistance.value, session.format);
+    const name = session.readText(spotName.value.trim(), "name");
+    const notes = name === null ? null : session.readText(spotNotes.value, "notes");
+    if (name === null || notes === null)
+      return;
     if (!name)
       return session.refuse(session.t("needsName"));
+    const length = session.readNumber(spotDistance.value, "length");
     if (length === null)
-      return session.refuse(problemText(session.language, "NotANumber", ""));
+      return;
     const unit = /** @type {LengthUnit} */ (spotUnit.value);
     const existing = session.data.spots.find((spot) => spot.name === name);
     await session.keep("spots", { id: existing?.id || crypto.randomUUID(), name, length, unit,
-      stickSpacing: unit === "wraps" ? String(session.stickSpacing()) : "", reel: session.chosenReel()?.id || "",
-      notes: spotNotes.value });
+      stickSpacing: unit === "wraps" ? openedSpacing || session.stickSpacingText() : "",
+      reel: session.chosenReel()?.id || "", notes }, existing ? { spots: [existing.id] } : {});
+    const said = turnsFor.textContent || name;
+    // The form is left empty, so the next spot starts without this one's notes.
+    for (const field of [spotName, spotDistance, spotNotes])
+      field.value = "";
+    openedSpacing = "";
     session.showAll();
-    session.announce(turnsFor.textContent || name);
+    session.announce(said);
   }));
 
   return {

@@ -1,6 +1,7 @@
 // The kit's texts in the page's seven languages, from lang/kit_texts.json,
 // indexed as the language commands are.
 import texts from "../../../../lang/kit_texts.json";
+import { lengthUnits } from "./kit_records.js";
 
 /** @typedef {Exclude<keyof typeof texts, "_order" | "problems" | "refusals" | "unitNames">} TextKey */
 
@@ -12,6 +13,29 @@ import texts from "../../../../lang/kit_texts.json";
  */
 export function kitText(language, key, values = {}) {
   return filled(texts[key][language], values);
+}
+
+/**
+ * A text with its {placeholders} filled, as nodes: the values named in
+ * `isolated`, the angler's own text, each in a <bdi>, so that a name written
+ * right to left, or with a direction override, leaves the rest in its order.
+ * @param {number} language
+ * @param {TextKey} key
+ * @param {Record<string, string | number>} values
+ * @param {string[]} isolated
+ * @returns {(string | Node)[]}
+ */
+export function kitTextNodes(language, key, values, isolated) {
+  return texts[key][language].split(/(\{\w+\})/).filter((part) => part !== "").map((part) => {
+    const name = /^\{(\w+)\}$/.exec(part)?.[1];
+    if (name === undefined || !(name in values))
+      return part;
+    if (!isolated.includes(name))
+      return String(values[name]);
+    const isolate = document.createElement("bdi");
+    isolate.textContent = String(values[name]);
+    return isolate;
+  });
 }
 
 /**
@@ -43,4 +67,4 @@ export const refusalText = (language, { reason, values = {} }) =>
  * @param {number} language
  * @param {import("./kit_records.js").LengthUnit} unit
  */
-export const unitName = (language, unit) => texts.unitNames[language][["m", "yd", "ft", "wraps"].indexOf(unit)];
+export const unitName = (language, unit) => texts.unitNames[language][lengthUnits.indexOf(unit)];

@@ -1,7 +1,7 @@
 // The unit lengths are shown in, and the spacing of the angler's sticks,
 // which turns wraps into lengths.
 import { h, labelled, numberInput, section, unitSelect } from "./kit_elements.js";
-import { storedNumber, typedNumber } from "./kit_numbers.js";
+import { typedNumber } from "./kit_numbers.js";
 import { problemText } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
@@ -23,8 +23,10 @@ export function unitsPart(session) {
     session.showAll();
   });
   const takeSpacing = () => {
-    const spacing = storedNumber(spacingInput.value, session.format);
-    if (spacing === null || Number(spacing) <= 0)
+    const spacing = session.readNumber(spacingInput.value, "stickSpacing");
+    if (spacing === null)
+      return;
+    if (Number(spacing) <= 0)
       return session.refuse(problemText(session.language, "OutOfRange", ""));
     session.settings.spacing = spacing;
     session.settings.spacingUnit = spacingUnit.value === "m" ? "m" : "ft";
@@ -34,11 +36,19 @@ export function unitsPart(session) {
   spacingInput.addEventListener("change", takeSpacing);
   spacingUnit.addEventListener("change", takeSpacing);
 
+  /** @type {string | null} */
+  let filledFrom = null;
+
   return {
     sections,
     captions: [["KitUnitsHeading", "units"]],
     labels: [["KitUnit", "units"], ["KitSpacing", "stickSpacing"], ["KitSpacingUnit", "unit"]],
     show() {
+      // Written only when the settings changed, so that what is being typed stays.
+      const shown = JSON.stringify(session.settings);
+      if (shown === filledFrom)
+        return;
+      filledFrom = shown;
       unitChoice.value = session.settings.unit;
       spacingInput.value = typedNumber(session.settings.spacing, session.format);
       spacingUnit.value = session.settings.spacingUnit;

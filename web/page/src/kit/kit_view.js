@@ -36,30 +36,62 @@ import { unitsPart } from "./kit_units_part.js";
 export async function createKit(context) {
   const store = await openKitStore(writeFailureReport(context));
   askForPersistentStorage(navigator.storage).catch((error) => console.warn("Brixo's kit storage may be cleared:", error));
-  const session = new KitSession(context, store, await store.readAll());
+  const session = new KitSession(context, store, await store.readGear());
 
   const estimate = estimateLine(session);
   const reels = reelsPart(session, estimate);
   const parts = [reels, spotsPart(session), castsPart(session), unitsPart(session), dataPart(session)];
 
+  // A deletion can be undone until the next one, or until the kit is closed.
+  const undoText = h("span", { id: "KitUndoText" });
+  const undoButton = h("button", { type: "button", id: "KitUndo" });
+  const undoBar = h("div", { class: "kit-undo", role: "status" }, [undoText, undoButton]);
+  undoBar.hidden = true;
+  /** @type {import("./kit_storage.js").Change | null} */
+  let undo = null;
+  session.offerUndo = (change, text) => {
+    undo = change;
+    undoText.textContent = text;
+    undoBar.hidden = false;
+  };
+  const dropUndo = () => {
+    undo = null;
+    undoBar.hidden = true;
+  };
+  undoButton.addEventListener("click", session.guarded(async () => {
+    const change = undo;
+    dropUndo();
+    if (!change)
+      return;
+    await session.write(change);
+    session.showAll();
+    session.announce(session.t("undone"));
+  }));
+
   const title = h("h2", { id: "KitTitle" });
   const close = h("button", { type: "button", class: "close", "aria-label": "" }, ["×"]);
   const dialog = h("dialog", { class: "window kit-window", id: "KitWindow", "aria-labelledby": "KitTitle" },
                    [h("header", { class: "titlebar" }, [title, close]),
-                    h("div", { class: "kit" }, parts.flatMap((part) => part.sections))]);
+                    h("div", { class: "kit" }, [undoBar, ...parts.flatMap((part) => part.sections)])]);
   document.body.append(dialog);
   close.addEventListener("click", () => dialog.close());
+  dialog.addEventListener("close", dropUndo);
 
   session.showAll = () => {
-    for (const part of parts)
-      part.show();
-    estimate.show();
+    for (const part of [...parts, estimate]) {
+      try {
+        part.show();
+      } catch (error) {
+        session.drawFailed(error);
+      }
+    }
   };
 
   function showTexts() {
     const language = session.language;
     title.textContent = session.t("kitCommand");
     close.setAttribute("aria-label", context.brixo.pageTexts(language).close);
+    undoButton.textContent = session.t("undo");
     for (const part of parts) {
       for (const [id, key] of part.captions)
         /** @type {HTMLElement} */ (dialog.querySelector(`#${id}`)).textContent = session.t(key);

@@ -1,0 +1,191 @@
+// Random sequences of the kit's commands on its stored data, made in two
+// tabs (two connections to one database), each acting on the data as it last
+// read it: a change that needs a record the other tab deleted is refused, so
+// no stale view brings a deletion back. After each sequence the store
+// holds what the commands made, its export read into an empty device gives
+// the same data, and the same file again adds nothing. Sequences fast-check
+// once found and shrank are kept as rows and replayed first.
+import "fake-indexeddb/auto";
+import assert from "node:assert/strict";
+import { test } from "node:test";
+import fc from "fast-check";
+import { kitDataToCsv } from "../src/kit/kit_csv.js";
+import { planImport, recordCount } from "../src/kit/kit_import.js";
+import { decimalTimes, metresPerText } from "../src/kit/kit_numbers.js";
+import { changed, editedReel, newReel, removal } from "../src/kit/kit_operations.js";
+import { emptyKitData, recordKinds } from "../src/kit/kit_records.js";
+import { RecordGoneElsewhere, openKitStore } from "../src/kit/kit_storage.js";
+
+let databases = 0;
+
+// Within every field's range, as the kit's commands take them.
+const plain = fc.tuple(fc.nat(99), fc.option(fc.nat(9999), { nil: undefined }))
+  .map(([whole, fraction]) => (fraction === undefined ? String(whole) : `${whole}.${fraction}`));
+const text = fc.fullUnicodeString({ maxLength: 12 }).filter((candidate) => !candidate.includes("\0"));
+const name = text.filter((candidate) => candidate.trim() !== "");
+const unit = fc.constantFrom("m", "yd", "ft", "wraps");
+const tab = fc.constantFrom(0, 1);
+const pick = fc.nat(20);
+const time = fc.integer({ min: Date.UTC(2000, 0, 1), max: Date.now() }).map((ms) => new Date(ms).toISOString());
+const command = fc.oneof(
+  fc.record({ do: fc.constant("addReel"), tab, name, ratio: plain, diameter: plain }),
+  fc.record({ do: fc.constant("editReel"), tab, pick, name, ratio: plain }),
+  fc.record({ do: fc.constant("remove"), tab, kind: fc.constantFrom(...recordKinds), pick }),
+  fc.record({ do: fc.constant("undo"), tab }),
+  fc.record({ do: fc.constant("calibrate"), tab, pick, time, turns: plain, length: plain, unit }),
+  fc.record({ do: fc.constant("keep"), tab, pick, time, turns: plain, design: plain, estimate: fc.option(plain, { nil: "" }),
+              unit: fc.constantFrom("m", "yd", "ft") }),
+  fc.record({ do: fc.constant("spot"), tab, pick, name, length: plain, unit, notes: text }),
+  fc.record({ do: fc.constant("sticks"), tab, spacing: plain.filter((spacing) => Number(spacing) > 0),
+              spacingUnit: fc.constantFrom("m", "ft") }),
+  fc.record({ do: fc.constant("importOwn"), tab }),
+  fc.record({ do: fc.constant("editSpot"), tab, pick, notes: text }),
+  // A tab sees the other's changes only when it reads the data again.
+  fc.record({ do: fc.constant("refresh"), tab }),
+);
+
+/** The nth of a list, counted round; undefined when it is empty. */
+const nth = (list, n) => (list.length === 0 ? undefined : list[n % list.length]);
+
+/**
+ * Runs the commands and checks what the store holds against what they made.
+ * @returns {Promise<void>}
+ */
+async function run(commands) {
+  const database = `property-${++databases}`;
+  const failures = [];
+  const tabs = [await openKitStore((error) => failures.push(error), database),
+    await openKitStore((error) => failures.push(error), database)];
+  const sticks = [{ spacing: "12", spacingUnit: "ft" }, { spacing: "12", spacingUnit: "ft" }];
+  const undo = [null, null];
+  let made = emptyKitData();
+  const views = [emptyKitData(), emptyKitData()];
+  let ids = 0;
+  try {
+    for (const step of commands) {
+      const store = tabs[step.tab];
+      const data = views[step.tab];
+      const spacing = () => decimalTimes(sticks[step.tab].spacing, metresPerText[sticks[step.tab].spacingUnit]);
+      const reel = nth(data.reels.filter((candidate) => candidate.retired !== "1"), step.pick ?? 0);
+      /** @type {import("../src/kit/kit_storage.js").Change | null} */
+      let change = null;
+      switch (step.do) {
+      case "addReel":
+        change = { put: { reels: [newReel({ name: step.name, ratio: step.ratio, diameter: step.diameter, fillGap: "",
+                                             core: "", capacity: "" }, `reel-${++ids}`)] } };
+        break;
+      case "editReel":
+        if (reel)
+          change = { put: { reels: [editedReel(reel, { ...reel, name: step.name, ratio: step.ratio })] },
+                     requires: { reels: [reel.id] } };
+        break;
+      case "remove": {
+        const record = nth(data[step.kind], step.pick);
+        const edit = record && removal(step.kind, record);
+        if (edit) {
+          change = edit.change;
+          undo[step.tab] = edit.undo;
+        }
+        break;
+      }
+      case "undo":
+        change = undo[step.tab];
+        undo[step.tab] = null;
+        break;
+      case "calibrate":
+        if (reel)
+          change = { put: { calibrations: [{ id: `calibration-${++ids}`, reel: reel.id, time: step.time,
+            turns: step.turns, length: step.length, unit: step.unit,
+            stickSpacing: step.unit === "wraps" ? spacing() : "" }] }, requires: { reels: [reel.id] } };
+        break;
+      case "keep":
+        change = { put: { casts: [{ id: `cast-${++ids}`, time: step.time, reel: reel?.id ?? "", turns: step.turns,
+          design: step.design, estimate: step.estimate, unit: step.unit, stickSpacing: spacing() }] } };
+        break;
+      case "spot":
+        change = { put: { spots: [{ id: `spot-${++ids}`, name: step.name, length: step.length, unit: step.unit,
+          stickSpacing: step.unit === "wraps" ? spacing() : "", reel: reel?.id ?? "", notes: step.notes }] } };
+        break;
+      case "editSpot": {
+        const spot = nth(data.spots, step.pick);
+        if (spot)
+          change = { put: { spots: [{ ...spot, notes: step.notes }] }, requires: { spots: [spot.id] } };
+        break;
+      }
+      case "refresh":
+        views[step.tab] = await store.readAll();
+        break;
+      case "sticks":
+        sticks[step.tab] = { spacing: step.spacing, spacingUnit: step.spacingUnit };
+        break;
+      case "importOwn": {
+        const plan = planImport(kitDataToCsv(data), data);
+        assert.deepEqual([plan.refused, recordCount(plan.toAdd), plan.alreadyHad], [[], 0, recordCount(data)],
+                         "the device's own file, imported again");
+        break;
+      }
+      }
+      if (change) {
+        const expected = changed(made, change);
+        // A change from a view that missed a deletion must be refused, and only then.
+        if (expected === made)
+          await assert.rejects(store.change(change), RecordGoneElsewhere);
+        else
+          await store.change(change);
+        made = expected;
+        views[step.tab] = await store.readAll();
+      }
+    }
+    assert.deepEqual(failures.filter((failure) => !(failure instanceof RecordGoneElsewhere)), []);
+    const held = await tabs[0].readAll();
+    assert.deepEqual(byId(held), byId(made), "the store holds what the commands made");
+    await exportedAndRead(held);
+  } finally {
+    for (const store of tabs)
+      store.close();
+  }
+}
+
+/** Export, an empty device, import: the same data; the same file again: nothing added. */
+async function exportedAndRead(held) {
+  const file = kitDataToCsv(held);
+  const fresh = await openKitStore(() => {}, `property-${++databases}`);
+  try {
+    const plan = planImport(file, emptyKitData());
+    assert.deepEqual(plan.refused, [], "the file imports whole");
+    await fresh.addAll(plan.toAdd);
+    const read = await fresh.readAll();
+    assert.deepEqual(byId(read), byId(held), "export, clear, import: the same data");
+    const again = planImport(file, read);
+    assert.deepEqual([again.refused, recordCount(again.toAdd), again.alreadyHad], [[], 0, recordCount(held)],
+                     "a second import adds nothing");
+  } finally {
+    fresh.close();
+  }
+}
+
+function byId(data) {
+  return Object.fromEntries(recordKinds.map((kind) => [kind, [...data[kind]].sort((a, b) => (a.id < b.id ? -1 : 1))]));
+}
+
+// Sequences once found failing, as fast-check shrank them: [what they showed, commands].
+const found = [
+  ["a reel deleted under its spot: its export was refused whole", [
+    { do: "addReel", tab: 0, name: "!", ratio: "0", diameter: "0" },
+    { do: "spot", tab: 0, pick: 0, name: "!", length: "0", unit: "m", notes: "" },
+    { do: "remove", tab: 0, kind: "reels", pick: 0 }]],
+  ["a reel deleted in one tab came back when the other, not yet told, saved it", [
+    { do: "addReel", tab: 1, name: "!", ratio: "0", diameter: "0" },
+    { do: "refresh", tab: 0 },
+    { do: "remove", tab: 1, kind: "reels", pick: 0 },
+    { do: "editReel", tab: 0, pick: 0, name: "!", ratio: "0" }]],
+];
+
+test("sequences once found failing still keep the data whole", async () => {
+  for (const [shown, commands] of found)
+    await assert.doesNotReject(run(commands), shown);
+});
+
+test("any sequence of the kit's commands in two tabs keeps the data, and its export reads back whole", async () => {
+  await fc.assert(fc.asyncProperty(fc.array(command, { maxLength: 25 }), run), { numRuns: 300 });
+});
