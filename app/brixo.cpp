@@ -49,6 +49,7 @@ void SetUpApplication(QApplication& application)
 
 int Brixo(int argc, char** argv)
 {
+    CatchSessionEnd();
     // The program reads no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     const char* program = argc > 0 && argv[0] ? argv[0] : "brixo";
@@ -64,6 +65,9 @@ int Brixo(int argc, char** argv)
     noDisplayExit.reset();
     SetUpApplication(application);
     const CaretRest caretRest;
+    // Ended before the windows exist: nothing to open or close.
+    if (SessionEnded())
+        return 0;
 
     Windows windows;
     if (!windows.Create(DesktopLauncher()))
