@@ -13,13 +13,15 @@
 #include "ui/utf8_text.h"
 #include "x11/empty_window_title.h"
 #include "x11/window_manager_hints.h"
+#include "x11/withdrawal_watch.h"
 
 namespace brixo {
 
 namespace {
 // A box whose native window another program destroys (a killer tool, a
-// crashing compositor) is dismissed as by its OK button: QDialog::exec() would
-// wait for it for ever with every other window blocked.
+// crashing compositor) or withdraws (unmaps) is dismissed as by its OK
+// button: QDialog::exec() would wait for it for ever with every other window
+// blocked.
 class ErrorMessageBox : public QMessageBox {
 public:
     using QMessageBox::QMessageBox;
@@ -29,11 +31,19 @@ protected:
     {
         // Once Qt has finished with the event: hiding now would pull the
         // native window from under the handler still reading it.
-        if (IsDestructionOf(eventType, message, *this))
+        if (IsDestructionOf(eventType, message, *this) || withdrawal_.IsWithdrawal(eventType, message, *this))
             QMetaObject::invokeMethod(
                 this, [this] { done(QMessageBox::Ok); }, Qt::QueuedConnection);
         return QMessageBox::nativeEvent(eventType, message, result);
     }
+    void hideEvent(QHideEvent* event) override
+    {
+        withdrawal_.Hidden();
+        QMessageBox::hideEvent(event);
+    }
+
+private:
+    WithdrawalWatch withdrawal_;
 };
 
 ErrorBox& CurrentBox()

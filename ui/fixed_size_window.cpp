@@ -16,6 +16,7 @@
 #include "ui/utf8_text.h"
 #include "x11/frame_extents.h"
 #include "x11/window_manager_hints.h"
+#include "x11/withdrawal_watch.h"
 
 namespace brixo {
 
@@ -28,7 +29,8 @@ constexpr Qt::WindowStates StretchingStates = Qt::WindowFullScreen | Qt::WindowM
 FixedSizeWindow::FixedSizeWindow(QSize clientSize, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      client_(new QWidget(this))
+      client_(new QWidget(this)),
+      withdrawal_(std::make_unique<WithdrawalWatch>())
 {
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(clientSize);
@@ -46,6 +48,8 @@ FixedSizeWindow::FixedSizeWindow(const brixo::design::WindowRow& design, QWidget
     setObjectName(FromUtf8(design.designName));
     setWindowTitle(FromUtf8(brixo::ComposedTitle(design.titleText, brixo::PublisherSiteHost)));
 }
+
+FixedSizeWindow::~FixedSizeWindow() = default;
 
 void FixedSizeWindow::SetMenuBar(QMenuBar* menuBar)
 {
@@ -91,6 +95,8 @@ bool FixedSizeWindow::nativeEvent(const QByteArray& eventType, void* message, qi
             SetModalResult(2);
         emit DestroyedFromOutside();
     }
+    if (withdrawal_->IsWithdrawal(eventType, message, *this) && modalLoop_)
+        SetModalResult(2);
     if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
         if (const std::optional<QMargins> frame = FrameExtents(this)) {
             awaitingFrame_ = false;
@@ -173,6 +179,12 @@ void FixedSizeWindow::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
+}
+
+void FixedSizeWindow::hideEvent(QHideEvent* event)
+{
+    withdrawal_->Hidden();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace brixo

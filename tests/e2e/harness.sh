@@ -125,3 +125,27 @@ finish() {
   wait "$brixo_pid" || code=$?
   [ "$code" -eq 0 ] || fail "exit code $code"
 }
+
+# The active window once it is another than the one given.
+window_after() {
+  local window
+  for _ in $(seq 100); do
+    window=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$window" ] && [ "$window" != "$1" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  fail "no new window became active"
+}
+# Opens the help (s) or about (a) window from the Ayuda menu over the main
+# window $main; prints its id.
+open_from_help_menu() {
+  xdotool key alt+a; sleep 0.3; xdotool key "$1"
+  window_after "$main"
+  sleep 0.5
+}
+# close_window: Alt+F4 on the active window; the main window $main is active again.
+close_window() {
+  xdotool key alt+F4
+  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0; sleep 0.1; done
+  fail "the main window did not become active again"
+}

@@ -35,28 +35,6 @@ end_brixo() {
   wait "$brixo_pid" || fail "brixo ended with $?"
 }
 
-# The active window once it is another than the one given.
-window_after() {
-  local window
-  for _ in $(seq 100); do
-    window=$(xdotool getactivewindow 2>/dev/null || true)
-    [ -n "$window" ] && [ "$window" != "$1" ] && { echo "$window"; return 0; }
-    sleep 0.1
-  done
-  fail "no new window became active"
-}
-# Opens the help (s) or about (a) window from the Ayuda menu; prints its id.
-open_from_help_menu() {
-  xdotool key alt+a; sleep 0.3; xdotool key "$1"
-  window_after "$main"
-  sleep 0.5
-}
-close_window() {
-  xdotool key alt+F4
-  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0; sleep 0.1; done
-  fail "the main window did not become active again"
-}
-
 # Prints "LEFT TOP WIDTH HEIGHT" of the window's frame as openbox draws it.
 frame_of() {
   local info extents left top width height l r t b
