@@ -149,3 +149,18 @@ close_window() {
   for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0; sleep 0.1; done
   fail "the main window did not become active again"
 }
+
+# Prints "LEFT TOP WIDTH HEIGHT" of the window's frame as openbox draws it.
+frame_of() {
+  local info extents left top width height l r t b
+  info=$(xwininfo -id "$1")
+  left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/.*Width: *//p' <<<"$info")
+  height=$(sed -n 's/.*Height: *//p' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+  [ -n "$extents" ] || fail "window $1 has no frame extents"
+  read -r l r t b <<<"$extents"
+  echo "$((left - l)) $((top - t)) $((width + l + r)) $((height + t + b))"
+}
+within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }

@@ -8,7 +8,8 @@
 # fits the screen. The main window is a normal window that the window manager cannot
 # maximise and that leaves fullscreen at once; the help and about windows are
 # offered neither. The main window destroyed from outside ends the program as a
-# log-off does. Set KEEP_SHOTS=DIR to keep the pictures.
+# log-off does. A window wider than the screen keeps its close button on it.
+# Set KEEP_SHOTS=DIR to keep the pictures.
 # Usage: scale_and_placement.sh BRIXO SCREEN_MEASURE WINDOW_STATE_REQUEST
 set -euo pipefail
 brixo=$1 measure=$2 request=$3
@@ -35,29 +36,17 @@ end_brixo() {
   wait "$brixo_pid" || fail "brixo ended with $?"
 }
 
-# Prints "LEFT TOP WIDTH HEIGHT" of the window's frame as openbox draws it.
-frame_of() {
-  local info extents left top width height l r t b
-  info=$(xwininfo -id "$1")
-  left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  width=$(sed -n 's/.*Width: *//p' <<<"$info")
-  height=$(sed -n 's/.*Height: *//p' <<<"$info")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
-  [ -n "$extents" ] || fail "window $1 has no frame extents"
-  read -r l r t b <<<"$extents"
-  echo "$((left - l)) $((top - t)) $((width + l + r)) $((height + t + b))"
-}
-within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
+# A frame wider than the screen keeps its right end, with the close button, on
+# it; one taller keeps its title bar.
 check_centred() {
   local name=$1 left top width height screen_width screen_height
   read -r left top width height <<<"$(frame_of "$2")"
   screen_width=${screen_size%x*} screen_height=${screen_size#*x}
   local want_left=$(((screen_width - width) / 2)) want_top=$(((screen_height - height) / 2))
-  [ "$want_left" -ge 0 ] || want_left=0
+  [ "$want_left" -ge 0 ] || want_left=$((screen_width - width))
   [ "$want_top" -ge 0 ] || want_top=0
   echo "   $name frame ${width}x$height at $left,$top on $screen_size (centred: $want_left,$want_top)"
-  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] || fail "$name frame at $left,$top is off the screen"
+  [ $((left + width)) -le "$screen_width" ] && [ "$top" -ge 0 ] || fail "$name frame at $left,$top: its title bar's right end is off the screen"
   within_one "$left" "$want_left" && within_one "$top" "$want_top" ||
     fail "$name frame at $left,$top, centred is $want_left,$want_top"
 }
