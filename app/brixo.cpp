@@ -60,7 +60,15 @@ int Brixo(int argc, char** argv)
     PreferX11WhereThereIsX();
     std::optional<NoDisplayExit> noDisplayExit(std::in_place, program);
     std::optional<DesktopScaling> oneScale(std::in_place);
-    QApplication application(qtArgc, argv);
+    std::optional<QApplication> constructed(std::in_place, qtArgc, argv);
+    // Too large for the screen at the desktop's scale: the windows are made
+    // by an application at the scale that fits.
+    if (const std::optional<qreal> factor = ShrinkToFitScreen()) {
+        constructed.reset();
+        oneScale->Shrink(*factor);
+        constructed.emplace(qtArgc, argv);
+    }
+    QApplication& application = *constructed;
     oneScale.reset();
     noDisplayExit.reset();
     SetUpApplication(application);

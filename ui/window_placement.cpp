@@ -19,6 +19,14 @@ int Place(int length, int start, int span, int low, int high)
     return std::clamp(start + (span - length) / 2, low, high - length);
 }
 
+// The logical coordinate Qt takes to a device coordinate no less than `device`:
+// at a fractional scale a rounded one can fall a pixel short, off the screen.
+int Logical(int device, qreal ratio)
+{
+    const int logical = qRound(device / ratio);
+    return qRound(logical * ratio) < device ? logical + 1 : logical;
+}
+
 const QScreen* ScreenOf(const QWidget& window)
 {
     return window.screen() ? window.screen() : QGuiApplication::primaryScreen();
@@ -62,8 +70,8 @@ void PlaceCentred(QWidget& window, QSize inner, const QMargins& frame, const QRe
                       qRound(inner.height() * ratio) + frame.top() + frame.bottom());
     const QPoint corner = FramePlacement(outer, over.isEmpty() ? area : over, area);
     // Placed by its inner corner: Qt may not know the frame yet.
-    window.setGeometry(QRect(origin.x() + qRound((corner.x() + frame.left()) / ratio),
-                             origin.y() + qRound((corner.y() + frame.top()) / ratio), inner.width(), inner.height()));
+    const QPoint inside = corner + QPoint(frame.left(), frame.top());
+    window.setGeometry(QRect(origin + QPoint(Logical(inside.x(), ratio), Logical(inside.y(), ratio)), inner));
 }
 
 }  // namespace brixo
