@@ -105,6 +105,19 @@ start_screen() {
   fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
+# main_window: prints the main window's id once it is shown (at most 20 s).
+# xdotool gives up on an X error when a window it lists is destroyed before it
+# looks at it, as a window made and destroyed during start-up is: it looks again.
+main_window() {
+  local found deadline=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(xdotool search --onlyvisible --name '^BRIXO' 2>/dev/null | head -n1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # start_brixo [VARIABLE=value...]: starts $brixo with the stand-in opener and no
 # desktop session, plus the variables given; sets brixo_pid and window (the
 # main window, focused).
@@ -112,7 +125,7 @@ start_brixo() {
   "${brixo_environment[@]}" "$@" "$brixo" &
   brixo_pid=$!
   pids+=("$brixo_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"
+  window=$(main_window) || fail "no main window"
   xdotool windowfocus --sync "$window"
   sleep 0.3
 }

@@ -43,7 +43,7 @@ echo "-- how long start-up takes, up to the main window shown"
 start_catching
 await_socket
 start=$(date +%s%N)
-timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' >/dev/null || fail "no main window"
+main_window >/dev/null || fail "no main window"
 span=$((($(date +%s%N) - start) / 1000000))
 kill -TERM "$brixo_pid"
 await_end measure
@@ -73,7 +73,7 @@ echo "-- under nohup a HUP is ignored: Exit still runs the close handler"
 "${brixo_environment[@]}" nohup "$brixo" >/dev/null 2>>"$work/brixo.log" &
 brixo_pid=$!
 pids+=("$brixo_pid")
-main=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"
+main=$(main_window) || fail "no main window"
 for _ in $(seq 100); do [ "$(launches)" -ge 1 ] && break; sleep 0.1; done
 kill -HUP "$brixo_pid"
 xdotool windowfocus --sync "$main" 2>/dev/null || fail "the main window is gone after a HUP under nohup"

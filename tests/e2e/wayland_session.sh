@@ -80,7 +80,7 @@ while IFS='|' read -r -u 3 name xwayland variables expected; do
   run_brixo ${x_display:+DISPLAY=$x_display} $variables
   case $expected in
     x11)
-      window=$(DISPLAY=$x_display timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) ||
+      window=$(DISPLAY=$x_display main_window) ||
         fail "$name: no X11 window on $x_display"
       wayland_window && fail "$name: a native Wayland window beside the X11 one"
       # Weston frames it at the output's corner, where it is asked to go or
