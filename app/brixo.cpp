@@ -49,6 +49,7 @@ void SetUpApplication(QApplication& application)
 
 int Brixo(int argc, char** argv)
 {
+    CatchSessionEnd();
     // The program reads no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     const char* program = argc > 0 && argv[0] ? argv[0] : "brixo";
@@ -59,11 +60,22 @@ int Brixo(int argc, char** argv)
     PreferX11WhereThereIsX();
     std::optional<NoDisplayExit> noDisplayExit(std::in_place, program);
     std::optional<DesktopScaling> oneScale(std::in_place);
-    QApplication application(qtArgc, argv);
+    std::optional<QApplication> constructed(std::in_place, qtArgc, argv);
+    // Too large for the screen at the desktop's scale: the windows are made
+    // by an application at the scale that fits.
+    if (const std::optional<qreal> factor = ShrinkToFitScreen()) {
+        constructed.reset();
+        oneScale->Shrink(*factor);
+        constructed.emplace(qtArgc, argv);
+    }
+    QApplication& application = *constructed;
     oneScale.reset();
     noDisplayExit.reset();
     SetUpApplication(application);
     const CaretRest caretRest;
+    // Ended before the windows exist: nothing to open or close.
+    if (SessionEnded())
+        return 0;
 
     Windows windows;
     if (!windows.Create(DesktopLauncher()))

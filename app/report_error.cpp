@@ -1,5 +1,7 @@
 #include "app/report_error.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -11,29 +13,69 @@
 #include "app/application_title.h"
 #include "calc/error_report.h"
 #include "ui/utf8_text.h"
+#include "ui/window_placement.h"
 #include "x11/empty_window_title.h"
+#include "x11/frame_extents.h"
 #include "x11/window_manager_hints.h"
+#include "x11/withdrawal_watch.h"
 
 namespace brixo {
 
 namespace {
 // A box whose native window another program destroys (a killer tool, a
-// crashing compositor) is dismissed as by its OK button: QDialog::exec() would
-// wait for it for ever with every other window blocked.
+// crashing compositor) or withdraws (unmaps) is dismissed as by its OK
+// button: QDialog::exec() would wait for it for ever with every other window
+// blocked.
+//
+// It is centred by its frame on the window that was active when it came, or on
+// the screen without one, and kept on the screen.
 class ErrorMessageBox : public QMessageBox {
 public:
-    using QMessageBox::QMessageBox;
+    ErrorMessageBox(const QString& caption, const QString& text, QWidget* over)
+        : QMessageBox(QMessageBox::Critical, caption, text, QMessageBox::Ok), over_(over)
+    {}
 
 protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        // A window manager adds its frame after the first showing: the box
+        // is placed again when the frame it publishes is known.
+        const std::optional<QMargins> published = FrameExtents(this);
+        awaitingFrame_ = !published;
+        Place(published.value_or(QMargins()));
+    }
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override
     {
+        if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
+            if (const std::optional<QMargins> frame = FrameExtents(this)) {
+                awaitingFrame_ = false;
+                Place(*frame);
+            }
+        }
         // Once Qt has finished with the event: hiding now would pull the
         // native window from under the handler still reading it.
-        if (IsDestructionOf(eventType, message, *this))
+        if (IsDestructionOf(eventType, message, *this) || withdrawal_.IsWithdrawal(eventType, message, *this))
             QMetaObject::invokeMethod(
                 this, [this] { done(QMessageBox::Ok); }, Qt::QueuedConnection);
         return QMessageBox::nativeEvent(eventType, message, result);
     }
+    void hideEvent(QHideEvent* event) override
+    {
+        withdrawal_.Hidden();
+        QMessageBox::hideEvent(event);
+    }
+
+private:
+    void Place(const QMargins& frame)
+    {
+        const QRect over = over_ ? DeviceFrame(*over_, FrameExtents(over_).value_or(QMargins())) : QRect();
+        PlaceCentred(*this, size(), frame, over);
+    }
+
+    QPointer<QWidget> over_;
+    WithdrawalWatch withdrawal_;
+    bool awaitingFrame_ = false;
 };
 
 ErrorBox& CurrentBox()
@@ -49,7 +91,7 @@ void ShowErrorMessageBox(const QString& caption, const QString& text)
     QPointer<QWidget> active = QApplication::activeWindow();
     QPointer<QWidget> focus = QApplication::focusWidget();
 
-    ErrorMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok);
+    ErrorMessageBox box(caption, text, active);
     box.setTextFormat(Qt::PlainText);
     // Read out as what it marks; Qt leaves the icon unnamed.
     if (auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))

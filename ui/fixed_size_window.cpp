@@ -1,21 +1,20 @@
 #include "ui/fixed_size_window.h"
 
-#include <algorithm>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
 #include <QPointer>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "brixo/config.h"
 #include "design/main_window_design.h"
 #include "lang/caption_set.h"
 #include "ui/utf8_text.h"
+#include "ui/window_placement.h"
 #include "x11/frame_extents.h"
 #include "x11/window_manager_hints.h"
+#include "x11/withdrawal_watch.h"
 
 namespace brixo {
 
@@ -28,7 +27,8 @@ constexpr Qt::WindowStates StretchingStates = Qt::WindowFullScreen | Qt::WindowM
 FixedSizeWindow::FixedSizeWindow(QSize clientSize, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      client_(new QWidget(this))
+      client_(new QWidget(this)),
+      withdrawal_(std::make_unique<WithdrawalWatch>())
 {
     client_->setObjectName(QStringLiteral("ClientArea"));
     client_->setFixedSize(clientSize);
@@ -46,6 +46,8 @@ FixedSizeWindow::FixedSizeWindow(const brixo::design::WindowRow& design, QWidget
     setObjectName(FromUtf8(design.designName));
     setWindowTitle(FromUtf8(brixo::ComposedTitle(design.titleText, brixo::PublisherSiteHost)));
 }
+
+FixedSizeWindow::~FixedSizeWindow() = default;
 
 void FixedSizeWindow::SetMenuBar(QMenuBar* menuBar)
 {
@@ -91,6 +93,8 @@ bool FixedSizeWindow::nativeEvent(const QByteArray& eventType, void* message, qi
             SetModalResult(2);
         emit DestroyedFromOutside();
     }
+    if (withdrawal_->IsWithdrawal(eventType, message, *this) && modalLoop_)
+        SetModalResult(2);
     if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
         if (const std::optional<QMargins> frame = FrameExtents(this)) {
             awaitingFrame_ = false;
@@ -112,21 +116,9 @@ QMargins FixedSizeWindow::FrameMargins() const
 // Worked out in device pixels, so that a scaled window is centred to the pixel.
 void FixedSizeWindow::CentreOnScreen(const QMargins& frame)
 {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    const qreal ratio = devicePixelRatioF();
-    const QRect area = screen->geometry();
     // The fixed size: while the window manager takes the window in, size() can
     // report the size the window had before its layout first ran.
-    const QSize inner = minimumSize();
-    const int outerWidth = qRound(inner.width() * ratio) + frame.left() + frame.right();
-    const int outerHeight = qRound(inner.height() * ratio) + frame.top() + frame.bottom();
-    const int left = std::max(0, (qRound(area.width() * ratio) - outerWidth) / 2);
-    const int top = std::max(0, (qRound(area.height() * ratio) - outerHeight) / 2);
-    // Placed by its inner corner: Qt may not know the frame yet.
-    setGeometry(QRect(area.left() + qRound((left + frame.left()) / ratio),
-                      area.top() + qRound((top + frame.top()) / ratio), inner.width(), inner.height()));
+    PlaceCentred(*this, minimumSize(), frame);
 }
 
 int FixedSizeWindow::ShowModal()
@@ -173,6 +165,12 @@ void FixedSizeWindow::closeEvent(QCloseEvent* event)
         return;
     }
     QWidget::closeEvent(event);
+}
+
+void FixedSizeWindow::hideEvent(QHideEvent* event)
+{
+    withdrawal_->Hidden();
+    QWidget::hideEvent(event);
 }
 
 }  // namespace brixo

@@ -6,6 +6,8 @@
 // shown modally without being a QDialog (Escape and Enter must not close it);
 // shown modally, it is offered neither maximise nor fullscreen. Controls are
 // placed on Client() in client-area pixels.
+#include <memory>
+
 #include <QMargins>
 #include <QWidget>
 
@@ -13,6 +15,8 @@ class QEventLoop;
 class QMenuBar;
 
 namespace brixo {
+
+class WithdrawalWatch;
 
 namespace design {
 struct WindowRow;
@@ -24,6 +28,7 @@ public:
     explicit FixedSizeWindow(QSize clientSize, QWidget* parent = nullptr);
     // Named, sized and titled as the design's row has it.
     explicit FixedSizeWindow(const brixo::design::WindowRow& design, QWidget* parent = nullptr);
+    ~FixedSizeWindow() override;
 
     QWidget* Client() const { return client_; }
     // Puts a menu bar above the client area; the window grows by its height.
@@ -31,7 +36,9 @@ public:
 
     // Disables the other windows, shows this one, runs until ModalResult() is
     // set (a close request sets 2) or the application quits, then hides it and
-    // gives activation back. Returns ModalResult().
+    // gives activation back. Returns ModalResult(). Withdrawn by another
+    // program (unmapped, not iconified), the window ends the showing as at a
+    // close request.
     int ShowModal();
     int ModalResult() const { return modalResult_; }
     void SetModalResult(int result);
@@ -46,6 +53,7 @@ protected:
     void changeEvent(QEvent* event) override;
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
     void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // The frame in device pixels.
@@ -53,6 +61,7 @@ private:
     QMargins FrameMargins() const;
 
     QWidget* client_;
+    std::unique_ptr<WithdrawalWatch> withdrawal_;
     QEventLoop* modalLoop_ = nullptr;
     int modalResult_ = 0;
     bool placed_ = false;

@@ -1,6 +1,8 @@
 #include "ui/help_window.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -13,6 +15,7 @@
 #include "lang/help_text.h"
 #include "ui/design_geometry.h"
 #include "ui/text_area.h"
+#include "x11/frame_extents.h"
 
 namespace brixo {
 
@@ -89,10 +92,27 @@ void HelpWindow::FitScreenHeight()
         return;
     // The window manager frames this window only once it is shown; the main
     // window, framed alike, tells the frame's height beforehand.
+    const qreal ratio = devicePixelRatioF();
     int frameHeight = 0;
-    if (const QWidget* framed = QApplication::activeWindow())
-        frameHeight = framed->frameGeometry().height() - framed->geometry().height();
-    const int room = screen->availableGeometry().height() - frameHeight;
+    if (const QWidget* framed = QApplication::activeWindow()) {
+        const std::optional<QMargins> frame = FrameExtents(framed);
+        frameHeight = frame ? frame->top() + frame->bottom()
+                            : qRound((framed->frameGeometry().height() - framed->geometry().height()) * ratio);
+    }
+    // In device pixels, rounded down, less the step between the places Qt can
+    // put a window on at this scale: a window a pixel taller than the room
+    // between two of them could not be wholly on the screen.
+    const int step = int(std::ceil(ratio)) - 1;
+    int room = int((qRound(screen->availableGeometry().height() * ratio) - frameHeight - step) / ratio);
+    // A height of whole device pixels where a few pixels less give one: with
+    // half a pixel over, the scroll bar's lower arrow loses its bottom row.
+    for (int less = 0; less < 4; ++less) {
+        const qreal device = (room - less) * ratio;
+        if (std::abs(device - std::round(device)) < 0.01) {
+            room -= less;
+            break;
+        }
+    }
     if (room >= GeometryOf(DialogControl::HelpText).height())
         return;
     const int height = std::max(room, LeastHeight);

@@ -13,6 +13,11 @@ namespace brixo {
 
 std::optional<QMargins> FrameExtents(const QWidget* window);
 
+// The frame the window manager will draw around the window, asked for before
+// its first showing (_NET_REQUEST_FRAME_EXTENTS); none without a window manager
+// that offers the request, or that does not answer within a fifth of a second.
+std::optional<QMargins> RequestFrameExtents(const QWidget& window);
+
 // Whether a native event (as QWidget::nativeEvent receives it) tells that the
 // window manager has published or changed a frame.
 bool IsFrameExtentsChange(const QByteArray& eventType, const void* message);

@@ -105,6 +105,19 @@ start_screen() {
   fail "openbox did not start: $(cat "$work/openbox.log")"
 }
 
+# main_window: prints the main window's id once it is shown (at most 20 s).
+# xdotool gives up on an X error when a window it lists is destroyed before it
+# looks at it, as a window made and destroyed during start-up is: it looks again.
+main_window() {
+  local found deadline=$((SECONDS + 20))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(xdotool search --onlyvisible --name '^BRIXO' 2>/dev/null | head -n1) || true
+    [ -n "$found" ] && { echo "$found"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # start_brixo [VARIABLE=value...]: starts $brixo with the stand-in opener and no
 # desktop session, plus the variables given; sets brixo_pid and window (the
 # main window, focused).
@@ -112,7 +125,7 @@ start_brixo() {
   "${brixo_environment[@]}" "$@" "$brixo" &
   brixo_pid=$!
   pids+=("$brixo_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) || fail "no main window"
+  window=$(main_window) || fail "no main window"
   xdotool windowfocus --sync "$window"
   sleep 0.3
 }
@@ -125,3 +138,42 @@ finish() {
   wait "$brixo_pid" || code=$?
   [ "$code" -eq 0 ] || fail "exit code $code"
 }
+
+# The active window once it is another than the one given.
+window_after() {
+  local window
+  for _ in $(seq 100); do
+    window=$(xdotool getactivewindow 2>/dev/null || true)
+    [ -n "$window" ] && [ "$window" != "$1" ] && { echo "$window"; return 0; }
+    sleep 0.1
+  done
+  fail "no new window became active"
+}
+# Opens the help (s) or about (a) window from the Ayuda menu over the main
+# window $main; prints its id.
+open_from_help_menu() {
+  xdotool key alt+a; sleep 0.3; xdotool key "$1"
+  window_after "$main"
+  sleep 0.5
+}
+# close_window: Alt+F4 on the active window; the main window $main is active again.
+close_window() {
+  xdotool key alt+F4
+  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0; sleep 0.1; done
+  fail "the main window did not become active again"
+}
+
+# Prints "LEFT TOP WIDTH HEIGHT" of the window's frame as openbox draws it.
+frame_of() {
+  local info extents left top width height l r t b
+  info=$(xwininfo -id "$1")
+  left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  width=$(sed -n 's/.*Width: *//p' <<<"$info")
+  height=$(sed -n 's/.*Height: *//p' <<<"$info")
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
+  [ -n "$extents" ] || fail "window $1 has no frame extents"
+  read -r l r t b <<<"$extents"
+  echo "$((left - l)) $((top - t)) $((width + l + r)) $((height + t + b))"
+}
+within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }

@@ -29,8 +29,7 @@ start_focused() {
   "${brixo_environment[@]}" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$1" 2>"$work/brixo.log" &
   brixo_pid=$!
   pids+=("$brixo_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO') || fail "no main window"
-  window=${window%%$'\n'*}
+  window=$(main_window) || fail "no main window"
   # The window manager maps the window and gives it the focus in its own time.
   for _ in $(seq 100); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] && break

@@ -8,7 +8,8 @@
 # fits the screen. The main window is a normal window that the window manager cannot
 # maximise and that leaves fullscreen at once; the help and about windows are
 # offered neither. The main window destroyed from outside ends the program as a
-# log-off does. Set KEEP_SHOTS=DIR to keep the pictures.
+# log-off does. A window wider than the screen keeps its close button on it.
+# Set KEEP_SHOTS=DIR to keep the pictures.
 # Usage: scale_and_placement.sh BRIXO SCREEN_MEASURE WINDOW_STATE_REQUEST
 set -euo pipefail
 brixo=$1 measure=$2 request=$3
@@ -32,54 +33,21 @@ end_brixo() {
   xdotool windowfocus --sync "$main"
   xdotool key alt+F4
   for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
+  ! kill -0 "$brixo_pid" 2>/dev/null || fail "brixo did not end on Alt+F4"
   wait "$brixo_pid" || fail "brixo ended with $?"
 }
 
-# The active window once it is another than the one given.
-window_after() {
-  local window
-  for _ in $(seq 100); do
-    window=$(xdotool getactivewindow 2>/dev/null || true)
-    [ -n "$window" ] && [ "$window" != "$1" ] && { echo "$window"; return 0; }
-    sleep 0.1
-  done
-  fail "no new window became active"
-}
-# Opens the help (s) or about (a) window from the Ayuda menu; prints its id.
-open_from_help_menu() {
-  xdotool key alt+a; sleep 0.3; xdotool key "$1"
-  window_after "$main"
-  sleep 0.5
-}
-close_window() {
-  xdotool key alt+F4
-  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0; sleep 0.1; done
-  fail "the main window did not become active again"
-}
-
-# Prints "LEFT TOP WIDTH HEIGHT" of the window's frame as openbox draws it.
-frame_of() {
-  local info extents left top width height l r t b
-  info=$(xwininfo -id "$1")
-  left=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  top=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  width=$(sed -n 's/.*Width: *//p' <<<"$info")
-  height=$(sed -n 's/.*Height: *//p' <<<"$info")
-  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//p' | tr -d ,)
-  [ -n "$extents" ] || fail "window $1 has no frame extents"
-  read -r l r t b <<<"$extents"
-  echo "$((left - l)) $((top - t)) $((width + l + r)) $((height + t + b))"
-}
-within_one() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; }
+# A frame wider than the screen keeps its right end, with the close button, on
+# it; one taller keeps its title bar.
 check_centred() {
   local name=$1 left top width height screen_width screen_height
   read -r left top width height <<<"$(frame_of "$2")"
   screen_width=${screen_size%x*} screen_height=${screen_size#*x}
   local want_left=$(((screen_width - width) / 2)) want_top=$(((screen_height - height) / 2))
-  [ "$want_left" -ge 0 ] || want_left=0
+  [ "$want_left" -ge 0 ] || want_left=$((screen_width - width))
   [ "$want_top" -ge 0 ] || want_top=0
   echo "   $name frame ${width}x$height at $left,$top on $screen_size (centred: $want_left,$want_top)"
-  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] || fail "$name frame at $left,$top is off the screen"
+  [ $((left + width)) -le "$screen_width" ] && [ "$top" -ge 0 ] || fail "$name frame at $left,$top: its title bar's right end is off the screen"
   within_one "$left" "$want_left" && within_one "$top" "$want_top" ||
     fail "$name frame at $left,$top, centred is $want_left,$want_top"
 }
@@ -122,6 +90,36 @@ ink() {
 # Whether A lies within LOW..HIGH times B.
 between() { awk -v a="$1" -v b="$2" -v low="$3" -v high="$4" 'BEGIN { exit !(a >= low * b && a <= high * b) }'; }
 
+# check_text TAG SCALE MAIN_HEIGHT: the captions in the pictures main-TAG,
+# help-TAG and about-TAG, at that scale, against their ink at scale 1 (kept
+# by the first call, at scale 1): as high as the scale makes them, as wide
+# within 15 % (fonts hint differently at each size), their letters not spread
+# apart, none cut off.
+declare -A at_one
+check_text() {
+  local tag=$1 scale=$2 caption width height columns width1 height1 columns1 want client_top
+  # The main window's client area lies under the menu bar, at its foot.
+  client_top=$(awk -v h="$3" -v s="$scale" 'BEGIN { printf "%d", h / s - 169 }')
+  declare -A text=(
+    [turnsLabel]=$(ink "main-$tag" "$scale" 8 $((client_top + 16)) 232 20)
+    [exampleTurnsLabel]=$(ink "main-$tag" "$scale" 440 $((client_top + 16)) 200 20)
+    [aboutPanel]=$(ink "about-$tag" "$scale" 8 0 40 14)
+    [helpText]=$(ink "help-$tag" "$scale" 2 2 200 24)
+  )
+  for caption in turnsLabel exampleTurnsLabel aboutPanel helpText; do
+    read -r width height columns _ <<<"${text[$caption]}"
+    echo "   scale $scale, $caption: ink ${width}x$height, $columns columns"
+    if [ "$scale" = 1 ]; then at_one[$caption]="$width $height $columns"; continue; fi
+    read -r width1 height1 columns1 <<<"${at_one[$caption]}"
+    want=$(awk -v h="$height1" -v s="$scale" 'BEGIN { printf "%d", h * s + 0.5 }')
+    within_one "$height" "$want" || fail "$caption at scale $scale: ink $height high, $height1 at scale 1"
+    between "$width" "$(awk -v w="$width1" -v s="$scale" 'BEGIN { print w * s }')" 0.85 1.25 ||
+      fail "$caption at scale $scale: ink $width wide, $width1 at scale 1"
+    between "$columns" "$(awk -v c="$columns1" -v s="$scale" 'BEGIN { print c * s }')" 0.85 1.25 ||
+      fail "$caption at scale $scale: letters spread apart, $columns columns of ink, $columns1 at scale 1"
+  done
+}
+
 # check_logo SCALE: the logo in the about window's picture fills its box scaled
 # like the window (311 x 161 times the scale, from 8, 16 times the scale).
 check_logo() {
@@ -135,7 +133,6 @@ check_logo() {
 
 echo "-- text and logo at the scales 1, 1.5 and 2"
 start_screen 1800x1400
-declare -A at_one
 for scale in 1 1.5 2; do
   start_brixo_at "$scale"
   check_centred main "$main"
@@ -151,28 +148,54 @@ for scale in 1 1.5 2; do
   close_window
   end_brixo
 
-  # The main window's client area lies under the menu bar, at its foot.
-  client_top=$(awk -v h="$main_height" -v s="$scale" 'BEGIN { printf "%d", h / s - 169 }')
-  declare -A text=(
-    [turnsLabel]=$(ink "main-$scale" "$scale" 8 $((client_top + 16)) 232 20)
-    [aboutPanel]=$(ink "about-$scale" "$scale" 8 0 40 14)
-    [helpText]=$(ink "help-$scale" "$scale" 2 2 200 24)
-  )
-  for caption in turnsLabel aboutPanel helpText; do
-    read -r width height columns _ <<<"${text[$caption]}"
-    echo "   scale $scale, $caption: ink ${width}x$height, $columns columns"
-    if [ "$scale" = 1 ]; then at_one[$caption]="$width $height $columns"; continue; fi
-    read -r width1 height1 columns1 <<<"${at_one[$caption]}"
-    want=$(awk -v h="$height1" -v s="$scale" 'BEGIN { printf "%d", h * s + 0.5 }')
-    within_one "$height" "$want" || fail "$caption at scale $scale: ink $height high, $height1 at scale 1"
-    between "$width" "$(awk -v w="$width1" -v s="$scale" 'BEGIN { print w * s }')" 0.85 1.25 ||
-      fail "$caption at scale $scale: ink $width wide, $width1 at scale 1"
-    between "$columns" "$(awk -v c="$columns1" -v s="$scale" 'BEGIN { print c * s }')" 0.85 1.25 ||
-      fail "$caption at scale $scale: letters spread apart, $columns columns of ink, $columns1 at scale 1"
-  done
+  check_text "$scale" "$scale" "$main_height"
   check_logo "$scale"
 done
 stop_screen
+
+echo "-- every screen: each window whole on it and centred, its text at the scale the window is drawn at"
+check_whole() {
+  local left top width height
+  read -r left top width height <<<"$(frame_of "$2")"
+  [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le "${screen_size%x*}" ] &&
+    [ $((top + height)) -le "${screen_size#*x}" ] ||
+    fail "$1 frame ${width}x$height at $left,$top is not wholly on the $screen_size screen"
+}
+# Each row: the screen, its Xft.dpi ("-" for none), QT_SCALE_FACTOR ("-" for none).
+for row in "1366x768 192 -" "1280x720 192 -" "1280x720 144 -" "1366x768 - 3"; do
+  read -r size dpi factor <<<"$row"
+  start_screen "$size"
+  [ "$dpi" = - ] || xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$dpi"
+  if [ "$factor" = - ]; then start_brixo; else start_brixo QT_SCALE_FACTOR="$factor"; fi
+  main=$window
+  echo "   $size, Xft.dpi $dpi, QT_SCALE_FACTOR $factor"
+  check_centred main "$main"
+  check_whole main "$main"
+  shoot_without_caret "$main" main-fit
+  read -r main_width main_height <<<"$(xwininfo -id "$main" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
+  # The scale the windows are drawn at: the main window's client area is 857 wide at 1.
+  scale=$(awk -v w="$main_width" 'BEGIN { printf "%.4f", w / 857 }')
+  help=$(open_from_help_menu s)
+  check_centred help "$help"
+  check_whole help "$help"
+  shoot_without_caret "$help" help-fit
+  close_window
+  about=$(open_from_help_menu a)
+  check_centred about "$about"
+  check_whole about "$about"
+  shoot "$about" about-fit
+  close_window
+  xdotool type --delay 30 x
+  xdotool key Tab Tab Tab Tab Return    # Result with "x" in the turns field: the error box
+  error_box=$(window_after "$main")
+  # Placed again once its frame is published.
+  for _ in $(seq 50); do (check_whole "error box" "$error_box") 2>/dev/null && break; sleep 0.1; done
+  check_whole "error box" "$error_box"
+  xdotool key Return
+  end_brixo
+  check_text fit "$scale" "$main_height"
+  stop_screen
+done
 
 echo "-- the desktop's scaling settings at 144 dots per inch give what the scale 1.5 gives"
 # Each row: the screen's Xft.dpi ("-" for none), then the program's variables.

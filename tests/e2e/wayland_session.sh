@@ -80,9 +80,18 @@ while IFS='|' read -r -u 3 name xwayland variables expected; do
   run_brixo ${x_display:+DISPLAY=$x_display} $variables
   case $expected in
     x11)
-      window=$(DISPLAY=$x_display timeout 20 xdotool search --sync --onlyvisible --name '^BRIXO' | head -n1) ||
+      window=$(DISPLAY=$x_display main_window) ||
         fail "$name: no X11 window on $x_display"
       wayland_window && fail "$name: a native Wayland window beside the X11 one"
+      # Weston frames it at the output's corner, where it is asked to go or
+      # not: wholly on the output is what holds.
+      read -r left top width height <<<"$(DISPLAY=$x_display xwininfo -id "$window" |
+        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')"
+      read -r output_width output_height <<<"$(DISPLAY=$x_display xwininfo -root |
+        awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
+      echo "   main window ${width}x$height at $left,$top on ${output_width}x$output_height"
+      [ "$left" -ge 0 ] && [ "$top" -ge 0 ] && [ $((left + width)) -le "$output_width" ] &&
+        [ $((top + height)) -le "$output_height" ] || fail "$name: the main window is not wholly on the output"
       ;;
     wayland)
       wayland_window || fail "$name: no native Wayland window"

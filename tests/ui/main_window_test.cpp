@@ -237,8 +237,9 @@ private slots:
     {
         form->show();
         // The offscreen screen is 800 x 800 with a 2-pixel frame; the window is
-        // 857 x 169 plus an 18-pixel menu bar. Too wide: the left edge stays at 0.
-        QCOMPARE(form->frameGeometry(), QRect(0, 304, 861, 191));
+        // 857 x 169 plus an 18-pixel menu bar. Too wide: the right edge, where
+        // the title bar's close button is, stays on the screen.
+        QCOMPARE(form->frameGeometry(), QRect(800 - 861, 304, 861, 191));
         form->move(30, 40);
         form->hide();
         form->show();
