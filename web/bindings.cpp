@@ -156,15 +156,6 @@ std::string CreditsText()
     return text;
 }
 
-std::string PublisherSiteAddress()
-{
-    return std::string(brixo::PublisherSiteAddress);
-}
-std::string PublisherSiteHost()
-{
-    return std::string(brixo::PublisherSiteHost);
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(brixo)
@@ -176,6 +167,4 @@ EMSCRIPTEN_BINDINGS(brixo)
     emscripten::function("pageTexts", &PageTexts);
     emscripten::function("helpText", &brixo::HelpText);
     emscripten::function("creditsText", &CreditsText);
-    emscripten::function("publisherSiteAddress", &PublisherSiteAddress);
-    emscripten::function("publisherSiteHost", &PublisherSiteHost);
 }
