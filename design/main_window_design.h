@@ -272,6 +272,10 @@ struct DialogControlRow {
     Rect geometry;
 };
 
+// What the logo stands for, for those who cannot see it: the publisher the
+// window titles name.
+inline constexpr std::string_view LogoDescription = "ONDAVERA";
+
 // clang-format off
 inline constexpr std::array<DialogControlRow, DialogControlCount> DialogControls = {{
     {DialogControl::HelpText, Window::Help, "Memo1", {}, {0, 0, 450, 600}},

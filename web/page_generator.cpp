@@ -450,7 +450,8 @@ std::string AboutClient(const std::string& indent)
     out += indent + "  <legend>" + Escaped(panel.designName) + "</legend>\n";
     out += indent + "  <img" + Attribute("class", ClassName(CodeName(logo.control))) +
            Attribute("id", PageId(logo.control)) + Attribute("width", std::to_string(logo.geometry.width)) +
-           Attribute("height", std::to_string(logo.geometry.height)) + Attribute("alt", "ONDAVERA") + ">\n";
+           Attribute("height", std::to_string(logo.geometry.height)) + Attribute("alt", std::string(LogoDescription)) +
+           ">\n";
     out += indent + "  <textarea" + Attribute("class", ClassName(CodeName(DialogControl::CreditsText))) +
            Attribute("id", credits) + Attribute("aria-label", panel.designName) + " rows=\"8\" spellcheck=\"false\"" +
            Attribute("maxlength", std::to_string(FieldLength)) + "></textarea>\n";
