@@ -7,6 +7,14 @@
 
 /** @typedef {"m" | "yd" | "ft" | "wraps"} LengthUnit */
 export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
+/** @typedef {"m" | "ft"} RodUnit */
+export const rodUnits = /** @type {const} */ (["m", "ft"]);
+/**
+ * How a calibration cast's length was measured, which says how closely: ""
+ * for a cast kept before the kit asked, read as the core's default.
+ * @typedef {"tape" | "sticks" | "paced"} MeasuringMethod
+ */
+export const measuringMethods = /** @type {const} */ (["tape", "sticks", "paced"]);
 
 /**
  * @typedef {object} Reel
@@ -17,6 +25,8 @@ export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
  * @property {string} fillGap  line level below the rim, mm; "" when not given
  * @property {string} core  core diameter, cm; "" when not given
  * @property {string} capacity  metres of this line that fill the spool; "" when not given
+ * @property {string} rod  the line from the spool to the lead hanging at its usual drop, in rodUnit; "" when not given
+ * @property {RodUnit | ""} rodUnit  "" when no rod is given
  * @property {string} retired  "1" once deleted: gone from the reels to choose, kept whole for the casts
  *   and spots that name it; "" otherwise
  */
@@ -30,6 +40,7 @@ export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
  * @property {string} length
  * @property {LengthUnit} unit
  * @property {string} stickSpacing  metres per wrap, for unit "wraps"; "" otherwise
+ * @property {MeasuringMethod | ""} method
  */
 /**
  * @typedef {object} Spot
@@ -92,6 +103,7 @@ export const numberRanges = {
   estimate: [0, 1000000],
   design: [0, 10000000],
   stickSpacing: [0, 100],
+  rod: [0, 100],
 };
 /** No stored number is written with more characters than this. */
 export const longestNumber = 24;

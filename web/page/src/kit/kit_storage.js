@@ -61,6 +61,12 @@ const migrations = [
     }
     casts.createIndex(castsByTime, ["time", "id"]);
   },
+  // A reel carries its rod's line; a calibration cast, how it was measured.
+  async (_, transaction) => {
+    await addField(transaction, "reels", "rod");
+    await addField(transaction, "reels", "rodUnit");
+    await addField(transaction, "calibrations", "method");
+  },
 ];
 export const schemaVersion = migrations.length;
 // Records an import adds in one transaction: small enough that the page
