@@ -1330,7 +1330,7 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
     const header = (await exportKit(seasons)).split("\r\n")[0];
     const start = Date.UTC(2024, 0, 1);
     const casts = Array.from({ length: 150000 }, (_, index) =>
-      `cast,k${index},,,${new Date(start + index * 60000).toISOString()},100,,,,,,,m,,129.4622,,,2,,,`);
+      `cast,k${index},,,${new Date(start + index * 60000).toISOString()},100,,,,,,,m,,129.4622,,,2,,,,,`);
     const count = casts.length;
     assert.deepEqual(await importKit([header, ...casts, ""].join("\r\n"), seasons, 300000),
                      [`${count} añadidos, 0 ya estaban, 0 líneas rechazadas`]);
@@ -1355,6 +1355,27 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
   }
 });
 
+// Opens the kit and makes a reel of the fields typed and chosen; the number of reels before it.
+async function addReel(typed, chosen) {
+  await openKit();
+  const before = await kitPage.$$eval("#KitReel option", (options) => options.length);
+  for (const [id, text] of Object.entries(typed))
+    await type(kitPage, id, text);
+  for (const [id, option] of Object.entries(chosen))
+    await kitPage.select(`#${id}`, option);
+  await kitPage.click("#KitNewReel");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length > count,
+                                { timeout: 5000 }, before);
+  return before;
+}
+// Deletes the chosen reel, leaving as many as there were before it, and closes the kit.
+async function deleteReel(before) {
+  await kitPage.click("#KitDeleteReel");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length === count,
+                                { timeout: 5000 }, before);
+  await closeKit();
+}
+
 // The answer file's lines for a reel whose rod keeps 4 m of line out: two casts
 // measured by tape, and one paced, known to 5 % of its 64 m.
 const rodCase = (casts) => readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
@@ -1365,16 +1386,8 @@ test("a reel's rod and how each cast was measured reach the estimate as the core
   const [, , turns, ratio, diameter, , , , tapeCasts, , , rod, , tapeEstimate, tapeBand] = rodCase("68.85:64 105:94");
   const [pacedEstimate, pacedBand] = rodCase("68.85:64:3.2").slice(-2);
   const [first, second] = tapeCasts.split(" ").map((cast) => cast.split(":"));
-  await openKit();
-  const before = await kitPage.$$eval("#KitReel option", (options) => options.length);
-  await type(kitPage, "KitReelName", "Surf 4 m");
-  await type(kitPage, "KitReelRatio", ratio);
-  await type(kitPage, "KitReelDiameter", diameter);
-  await type(kitPage, "KitReelRod", rod.replace("m", ""));
-  await kitPage.select("#KitReelRodUnit", "m");
-  await kitPage.click("#KitNewReel");
-  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length > count,
-                                { timeout: 5000 }, before);
+  const before = await addReel({ KitReelName: "Surf 4 m", KitReelRatio: ratio, KitReelDiameter: diameter,
+                                 KitReelRod: rod.replace("m", "") }, { KitReelRodUnit: "m" });
   await measured(...first, "paced");
   assert.deepEqual(await listed(kitPage, "KitCalibrations"), [`${first[0]} vueltas: ${first[1]} m · pasos`]);
   await closeKit();
@@ -1397,10 +1410,35 @@ test("a reel's rod and how each cast was measured reach the estimate as the core
   await openKit();
   assert.deepEqual([await value(kitPage, "KitReelRod"), await value(kitPage, "KitReelRodUnit")], ["4", "m"]);
   kitAudits.push(...await auditKit("a reel with its rod"));
-  await kitPage.click("#KitDeleteReel");
-  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length === count,
-                                { timeout: 5000 }, before);
+  await deleteReel(before);
+});
+
+// The answer file's lines for a reel given by the maker's 78 cm a turn.
+const retrieveCase = (casts) => readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
+  .map((line) => line.split("\t"))
+  .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[5] === "" && fields[8] === casts &&
+    fields[12] === "78cm");
+
+test("a reel given by its retrieve per turn in place of a diameter gives the core's answer file's estimates", async () => {
+  const [, , turns, ratio, , , , , , , , , retrieve, fullSpool, fullSpoolBand] = retrieveCase("");
+  const [calibratedValue, calibratedSpread] = retrieveCase("60:40").slice(-2);
+  const before = await addReel({ KitReelName: "Baitcaster", KitReelRatio: ratio, KitReelDiameter: "",
+                                 KitReelRetrieve: retrieve.replace("cm", "") }, { KitReelRetrieveUnit: "cm" });
+  // The design's figure takes the flange diameter the retrieve gives.
+  assert.equal(await value(kitPage, "Edit3"), "4.6846");
   await closeKit();
+  await result(turns);
+  assert.equal(await text(kitPage, "KitEstimate"),
+               `≈ ${fullSpool} m ± ${fullSpoolBand} · sin calibrar: cifra a carrete lleno, da de más; añada un lance medido`);
+  await openKit();
+  await measured("60", "40");
+  await closeKit();
+  await result(turns);
+  assert.equal(await text(kitPage, "KitEstimate"), `≈ ${calibratedValue} m ± ${calibratedSpread} · calibrado con 1 lance`);
+  await openKit();
+  assert.deepEqual([await value(kitPage, "KitReelDiameter"), await value(kitPage, "KitReelRetrieve")], ["", "78"]);
+  kitAudits.push(...await auditKit("a reel given by its retrieve"));
+  await deleteReel(before);
 });
 
 test("axe-core finds nothing in the kit's views and states, with more contrast and in forced colours", () => {

@@ -29,7 +29,8 @@ const pick = fc.nat(20);
 const time = fc.integer({ min: Date.UTC(2000, 0, 1), max: Date.now() }).map((ms) => new Date(ms).toISOString());
 const command = fc.oneof(
   fc.record({ do: fc.constant("addReel"), tab, name, ratio: plain, diameter: plain,
-              rod: fc.option(fc.tuple(plain, fc.constantFrom("m", "ft")), { nil: undefined }) }),
+              rod: fc.option(fc.tuple(plain, fc.constantFrom("m", "ft")), { nil: undefined }),
+              retrieve: fc.option(fc.tuple(plain, fc.constantFrom("cm", "in")), { nil: undefined }) }),
   fc.record({ do: fc.constant("editReel"), tab, pick, name, ratio: plain }),
   fc.record({ do: fc.constant("remove"), tab, kind: fc.constantFrom(...recordKinds), pick }),
   fc.record({ do: fc.constant("undo"), tab }),
@@ -74,7 +75,8 @@ async function run(commands) {
       switch (step.do) {
       case "addReel":
         change = { put: { reels: [newReel({ name: step.name, ratio: step.ratio, diameter: step.diameter, fillGap: "",
-                                             core: "", capacity: "", rod: step.rod?.[0] ?? "", rodUnit: step.rod?.[1] ?? "" },
+                                             core: "", capacity: "", rod: step.rod?.[0] ?? "", rodUnit: step.rod?.[1] ?? "",
+                                             retrieve: step.retrieve?.[0] ?? "", retrieveUnit: step.retrieve?.[1] ?? "" },
                                            `reel-${++ids}`)] } };
         break;
       case "editReel":

@@ -10,9 +10,9 @@ process.env.TZ = "Europe/Madrid";
 
 const kept = () => ({
   reels: [{ id: "r1", name: "=SUM(A1:A9)", ratio: "5.2", diameter: "5.5", fillGap: "1.25", core: "", capacity: "",
-            retired: "", rod: "4.2", rodUnit: "m" },
+            retired: "", rod: "4.2", rodUnit: "m", retrieve: "", retrieveUnit: "" },
           { id: "r2", name: "'quoted", ratio: "4", diameter: "6", fillGap: "", core: "", capacity: "", retired: "1",
-            rod: "14", rodUnit: "ft" }],
+            rod: "14", rodUnit: "ft", retrieve: "31", retrieveUnit: "in" }],
   calibrations: [{ id: "c1", reel: "r1", time: "2026-12-18T04:27:50.000Z", turns: "20.5", length: "16", unit: "wraps",
                    stickSpacing: "3.6576", method: "sticks" }],
   spots: [{ id: "s1", name: "+34 rocks", length: "64.5", unit: "yd", stickSpacing: "", reel: "r1",
@@ -80,7 +80,7 @@ test("times are written in local time with the offset, and read in every form li
     ["12/18/2026 05:27", null],
   ];
   for (const [time, stored] of cases) {
-    const row = `cast,k9,,,${time},14,,,,,,,m,,129,,,2,,,`;
+    const row = `cast,k9,,,${time},14,,,,,,,m,,129,,,2,,,,,`;
     const { data } = parseKitCsv(`${exported}${row}\r\n`);
     assert.equal(data.casts.find((cast) => cast.id === "k9")?.time ?? null, stored, time);
   }

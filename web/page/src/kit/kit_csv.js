@@ -13,8 +13,8 @@
 // an apostrophe, which spreadsheets take for "text, not a formula", and read
 // back without it.
 import Papa from "papaparse";
-import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits, measuringMethods, numberRanges, plausibleTime, rodUnits,
-  textLimits, withinRange } from "./kit_records.js";
+import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits, measuringMethods, numberRanges, plausibleTime,
+  retrieveUnits, rodUnits, textLimits, withinRange } from "./kit_records.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
 /** @typedef {import("./kit_records.js").RecordKind} RecordKind */
@@ -28,10 +28,10 @@ const firstColumns = ["record", "id", "name", "reel", "time", "turns", "ratio", 
  * The format this page writes, in a column of every row, since spreadsheets
  * keep columns where they drop comment lines. Format 1 had no such column;
  * format 2 added a reel's retired mark and a kept cast's stick spacing;
- * format 3 a reel's rod and how a calibration cast was measured.
+ * format 3 a reel's rod and retrieve, and how a calibration cast was measured.
  */
 export const csvFormat = 3;
-export const csvColumns = [...firstColumns, "retired", "format", "rod", "rod_unit", "measured_by"];
+export const csvColumns = [...firstColumns, "retired", "format", "rod", "rod_unit", "measured_by", "retrieve", "retrieve_unit"];
 
 /** @type {Record<RecordKind, string>} */
 const rowKinds = { reels: "reel", calibrations: "calibration", spots: "spot", casts: "cast" };
@@ -40,7 +40,8 @@ const rowKinds = { reels: "reel", calibrations: "calibration", spots: "spot", ca
 /** @type {Record<RecordKind, [string, string][]>} */
 const columnsOf = {
   reels: [["id", "id"], ["name", "name"], ["ratio", "ratio"], ["diameter_cm", "diameter"],
-    ["fill_gap_mm", "fillGap"], ["core_cm", "core"], ["capacity_m", "capacity"], ["retired", "retired"], ["rod", "rod"], ["rod_unit", "rodUnit"]],
+    ["fill_gap_mm", "fillGap"], ["core_cm", "core"], ["capacity_m", "capacity"], ["retired", "retired"], ["rod", "rod"], ["rod_unit", "rodUnit"],
+    ["retrieve", "retrieve"], ["retrieve_unit", "retrieveUnit"]],
   calibrations: [["id", "id"], ["reel", "reel"], ["time", "time"], ["turns", "turns"], ["length", "length"],
     ["unit", "unit"], ["stick_spacing_m", "stickSpacing"], ["measured_by", "method"]],
   spots: [["id", "id"], ["name", "name"], ["length", "length"], ["unit", "unit"],
@@ -135,7 +136,7 @@ function timeRead(text) {
 
 // Fields holding a number, which a file separated by ";" may write with a decimal comma.
 const numberFields = new Set(["ratio", "diameter", "fillGap", "core", "capacity", "turns", "length", "estimate",
-  "design", "stickSpacing", "rod"]);
+  "design", "stickSpacing", "rod", "retrieve"]);
 
 // What a field must hold, by field name, with the reason a line is refused.
 /** @type {Record<string, [(text: string) => boolean, RefusalReason]>} */
@@ -143,7 +144,7 @@ const fieldRules = {
   id: [(text) => text !== "", "noId"],
   name: [(text) => text.trim() !== "", "noName"],
   ratio: [isPlainNumber, "ratioNotANumber"],
-  diameter: [isPlainNumber, "diameterNotANumber"],
+  diameter: [(text) => text === "" || isPlainNumber(text), "diameterNotANumber"],
   fillGap: [(text) => text === "" || isPlainNumber(text), "fillGapNotANumber"],
   core: [(text) => text === "" || isPlainNumber(text), "coreNotANumber"],
   capacity: [(text) => text === "" || isPlainNumber(text), "capacityNotANumber"],
@@ -157,6 +158,8 @@ const fieldRules = {
   retired: [(text) => text === "" || text === "1", "unknownRetired"],
   rod: [(text) => text === "" || isPlainNumber(text), "rodNotANumber"],
   rodUnit: [(text) => text === "" || /** @type {readonly string[]} */ (rodUnits).includes(text), "unknownUnit"],
+  retrieve: [(text) => text === "" || isPlainNumber(text), "retrieveNotANumber"],
+  retrieveUnit: [(text) => text === "" || /** @type {readonly string[]} */ (retrieveUnits).includes(text), "unknownUnit"],
   method: [(text) => text === "" || /** @type {readonly string[]} */ (measuringMethods).includes(text), "unknownMethod"],
 };
 
@@ -371,6 +374,10 @@ function readRow(header, row, { data, lineOf, line, decimalComma }) {
     return { reason: "wrapsWithoutSpacing" };
   if (kind === "reels" && (record.rod === "") !== (record.rodUnit === ""))
     return { reason: "rodWithoutUnit" };
+  if (kind === "reels" && (record.retrieve === "") !== (record.retrieveUnit === ""))
+    return { reason: "retrieveWithoutUnit" };
+  if (kind === "reels" && record.diameter === "" && record.retrieve === "")
+    return { reason: "diameterNotANumber" };
   /** @type {object[]} */ (data[kind]).push(record);
   lineOf.set(record, line);
   return null;

@@ -5,7 +5,7 @@ import { button, buttonRow, h, labelled, numberInput, replaceContent, section, t
   from "./kit_elements.js";
 import { typedNumber } from "./kit_numbers.js";
 import { editedReel, newReel } from "./kit_operations.js";
-import { lengthUnits, measuringMethods, rodUnits } from "./kit_records.js";
+import { lengthUnits, measuringMethods, retrieveUnits, rodUnits } from "./kit_records.js";
 import { methodName, problemText, unitName } from "./kit_texts.js";
 
 /** @typedef {import("./kit_records.js").LengthUnit} LengthUnit */
@@ -20,8 +20,10 @@ import { methodName, problemText, unitName } from "./kit_texts.js";
 export function reelsPart(session, estimate) {
   const reelSelect = h("select");
   const reelInputs = { name: textInput(), ratio: numberInput(), diameter: numberInput(), fillGap: numberInput(),
-    core: numberInput(), capacity: numberInput(), rod: numberInput() };
+    core: numberInput(), capacity: numberInput(), rod: numberInput(), retrieve: numberInput() };
   const rodUnit = unitSelect(rodUnits);
+  // Centimetres and inches are written alike in every language.
+  const retrieveUnit = h("select", {}, retrieveUnits.map((unit) => h("option", { value: unit }, [unit])));
   const castLength = numberInput();
   const castUnit = unitSelect(lengthUnits);
   const castMethod = unitSelect(measuringMethods);
@@ -35,6 +37,7 @@ export function reelsPart(session, estimate) {
     section("KitReels", "KitReelsHeading", [
       labelled("KitReel", reelSelect), labelled("KitReelName", reelInputs.name),
       labelled("KitReelRatio", reelInputs.ratio), labelled("KitReelDiameter", reelInputs.diameter),
+      labelled("KitReelRetrieve", reelInputs.retrieve), labelled("KitReelRetrieveUnit", retrieveUnit),
       labelled("KitReelFillGap", reelInputs.fillGap), labelled("KitReelCore", reelInputs.core),
       labelled("KitReelCapacity", reelInputs.capacity), labelled("KitReelRod", reelInputs.rod),
       labelled("KitReelRodUnit", rodUnit), buttonRow([addReel, saveReel, deleteReel])]),
@@ -65,6 +68,7 @@ export function reelsPart(session, estimate) {
       input.value = field === "name" ? stored : typedNumber(stored, session.format);
     }
     rodUnit.value = reel?.rodUnit || rodUnit.value;
+    retrieveUnit.value = reel?.retrieveUnit || retrieveUnit.value;
   }
 
   function showCalibrations() {
@@ -103,15 +107,22 @@ export function reelsPart(session, estimate) {
     }
     /** @type {Record<string, string>} */
     const numbers = {};
-    for (const field of /** @type {const} */ (["ratio", "diameter", "fillGap", "core", "capacity", "rod"])) {
+    // The maker's retrieve per turn stands in for the diameter.
+    const byRetrieve = reelInputs.retrieve.value.trim() !== "";
+    for (const field of /** @type {const} */ (["ratio", "diameter", "fillGap", "core", "capacity", "rod", "retrieve"])) {
       const typed = reelInputs[field].value.trim();
-      const stored = typed === "" && field !== "ratio" && field !== "diameter" ? "" : session.readNumber(typed, field);
+      const needed = field === "ratio" || (field === "diameter" && !byRetrieve);
+      const stored = typed === "" && !needed ? "" : session.readNumber(typed, field);
       if (stored === null)
         return null;
       numbers[field] = stored;
     }
+    if (byRetrieve)
+      numbers.diameter = "";
     const unitOfRod = numbers.rod === "" ? "" : /** @type {import("./kit_records.js").RodUnit} */ (rodUnit.value);
+    const unitOfRetrieve = byRetrieve ? /** @type {import("./kit_records.js").RetrieveUnit} */ (retrieveUnit.value) : "";
     const check = session.brixo.spoolEstimate({ turns: "0", ratio: typedNumber(numbers.ratio, format),
+      retrieve: byRetrieve ? `${typedNumber(numbers.retrieve, format)}${unitOfRetrieve}` : "",
       diameter: typedNumber(numbers.diameter, format), fillGap: typedNumber(numbers.fillGap, format),
       core: typedNumber(numbers.core, format), capacity: typedNumber(numbers.capacity, format),
       stickSpacing: "2m", rod: numbers.rod === "" ? "" : `${typedNumber(numbers.rod, format)}${unitOfRod}` },
@@ -121,7 +132,8 @@ export function reelsPart(session, estimate) {
       return null;
     }
     return { name, ratio: numbers.ratio, diameter: numbers.diameter, fillGap: numbers.fillGap, core: numbers.core,
-      capacity: numbers.capacity, rod: numbers.rod, rodUnit: unitOfRod };
+      capacity: numbers.capacity, rod: numbers.rod, rodUnit: unitOfRod, retrieve: numbers.retrieve,
+      retrieveUnit: unitOfRetrieve };
   }
 
   addReel.addEventListener("click", session.guarded(async () => {
@@ -184,6 +196,7 @@ export function reelsPart(session, estimate) {
       ["KitAddCast", "addCast"]],
     labels: [["KitReel", "reel"], ["KitReelName", "name"], ["KitReelRatio", "ratio"], ["KitReelDiameter", "diameter"],
       ["KitReelFillGap", "fillGap"], ["KitReelCore", "core"], ["KitReelCapacity", "capacity"], ["KitReelRod", "rod"],
+      ["KitReelRetrieve", "retrieve"], ["KitReelRetrieveUnit", "retrieveUnit"],
       ["KitReelRodUnit", "rodUnit"], ["KitCastLength", "length"], ["KitCastUnit", "unit"], ["KitCastMethod", "method"]],
     show() {
       showReels();

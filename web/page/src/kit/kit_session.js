@@ -72,6 +72,17 @@ export function withinMetres(cast, metres, spacing) {
 /** A paced length is taken as known to this share of itself. */
 export const pacedShare = 0.05;
 
+/**
+ * The flange diameter, cm, that a reel given by its retrieve per turn has,
+ * R ÷ (π × ratio), to four decimals: for the design's figure, which needs a
+ * diameter; the estimate takes the retrieve itself.
+ * @param {Reel} reel
+ */
+export function flangeDiameter(reel) {
+  const centimetres = Number(reel.retrieve) * (reel.retrieveUnit === "in" ? 2.54 : 1);
+  return String(Number((centimetres / (Math.PI * Number(reel.ratio))).toFixed(4)));
+}
+
 export class KitSession {
   /**
    * @param {KitContext} context
@@ -193,7 +204,7 @@ export class KitSession {
     const reel = this.chosenReel();
     if (reel) {
       this.fields.ratioField.value = typedNumber(reel.ratio, this.format);
-      this.fields.diameterField.value = typedNumber(reel.diameter, this.format);
+      this.fields.diameterField.value = typedNumber(reel.diameter || flangeDiameter(reel), this.format);
     }
     this.showAll();
   }
@@ -219,9 +230,11 @@ export class KitSession {
     const spacing = Number(spacingText);
     /** @param {string} stored */
     const typed = (stored) => typedNumber(stored, format);
+    const byRetrieve = reel !== null && reel.retrieve !== "";
     return {
       ratio: this.fields.ratioField.value,
-      diameter: this.fields.diameterField.value,
+      diameter: byRetrieve ? "" : this.fields.diameterField.value,
+      retrieve: byRetrieve ? `${typed(reel.retrieve)}${reel.retrieveUnit}` : "",
       fillGap: reel ? typed(reel.fillGap) : "",
       core: reel ? typed(reel.core) : "",
       capacity: reel ? typed(reel.capacity) : "",

@@ -61,10 +61,11 @@ const migrations = [
     }
     casts.createIndex(castsByTime, ["time", "id"]);
   },
-  // A reel carries its rod's line; a calibration cast, how it was measured.
+  // A reel carries its rod's line and may carry its maker's retrieve; a
+  // calibration cast, how it was measured.
   async (_, transaction) => {
-    await addField(transaction, "reels", "rod");
-    await addField(transaction, "reels", "rodUnit");
+    for (const field of ["rod", "rodUnit", "retrieve", "retrieveUnit"])
+      await addField(transaction, "reels", field);
     await addField(transaction, "calibrations", "method");
   },
 ];
