@@ -964,12 +964,13 @@ async function result(turns) {
   await type(kitPage, "Edit1", turns);
   await kitPage.click("#Button2");
 }
-async function measured(turns, length) {
+async function measured(turns, length, method = "tape") {
   await closeKit();
   await result(turns);
   await openKit();
   const count = await kitPage.$$eval("#KitCalibrations li", (items) => items.length);
   await type(kitPage, "KitCastLength", length);
+  await kitPage.select("#KitCastMethod", method);
   await kitPage.click("#KitAddCast");
   await kitPage.waitForFunction((before) => document.querySelectorAll("#KitCalibrations li").length > before,
                                 { timeout: 5000 }, count);
@@ -1052,7 +1053,7 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   assert.deepEqual([await value(kitPage, "Edit2"), await value(kitPage, "Edit3")], [calibratedRatio, calibratedDiameter]);
   await closeKit();
   await result("50");
-  assert.match(await text(kitPage, "KitEstimate"), /^≈ \d+\.\d m ± \d+\.\d · cifra a carrete lleno/);
+  assert.match(await text(kitPage, "KitEstimate"), /^≈ \d+\.\d m ± \d+\.\d · sin calibrar: cifra a carrete lleno/);
   // A cast no spool could give is the core's refusal, translated, and nothing is kept.
   await openKit();
   await type(kitPage, "KitCastLength", "48");
@@ -1064,7 +1065,7 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   for (const [turns, length] of calibrationCasts)
     await measured(turns, length);
   assert.deepEqual(await listed(kitPage, "KitCalibrations"),
-                   calibrationCasts.map(([turns, length]) => `${turns} vueltas: ${length} m`));
+                   calibrationCasts.map(([turns, length]) => `${turns} vueltas: ${length} m · cinta o telémetro`));
   kitAudits.push(...await auditKit("kit with a reel and its casts"));
   await kitPicture("web-kit-360.png", "KitCalibrations", "end");
   await closeKit();
@@ -1329,7 +1330,7 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
     const header = (await exportKit(seasons)).split("\r\n")[0];
     const start = Date.UTC(2024, 0, 1);
     const casts = Array.from({ length: 150000 }, (_, index) =>
-      `cast,k${index},,,${new Date(start + index * 60000).toISOString()},100,,,,,,,m,,129.4622,,,2`);
+      `cast,k${index},,,${new Date(start + index * 60000).toISOString()},100,,,,,,,m,,129.4622,,,2,,,,,`);
     const count = casts.length;
     assert.deepEqual(await importKit([header, ...casts, ""].join("\r\n"), seasons, 300000),
                      [`${count} añadidos, 0 ya estaban, 0 líneas rechazadas`]);
@@ -1352,6 +1353,92 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
   } finally {
     await context.close();
   }
+});
+
+// Opens the kit and makes a reel of the fields typed and chosen; the number of reels before it.
+async function addReel(typed, chosen) {
+  await openKit();
+  const before = await kitPage.$$eval("#KitReel option", (options) => options.length);
+  for (const [id, text] of Object.entries(typed))
+    await type(kitPage, id, text);
+  for (const [id, option] of Object.entries(chosen))
+    await kitPage.select(`#${id}`, option);
+  await kitPage.click("#KitNewReel");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length > count,
+                                { timeout: 5000 }, before);
+  return before;
+}
+// Deletes the chosen reel, leaving as many as there were before it, and closes the kit.
+async function deleteReel(before) {
+  await kitPage.click("#KitDeleteReel");
+  await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length === count,
+                                { timeout: 5000 }, before);
+  await closeKit();
+}
+
+// The answer file's lines for a reel whose rod keeps 4 m of line out: two casts
+// measured by tape, and one paced, known to 5 % of its 64 m.
+const rodCase = (casts) => readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
+  .map((line) => line.split("\t"))
+  .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[8] === casts && fields[11] === "4m");
+
+test("a reel's rod and how each cast was measured reach the estimate as the core's answer file has them", async () => {
+  const [, , turns, ratio, diameter, , , , tapeCasts, , , rod, , tapeEstimate, tapeBand] = rodCase("68.85:64 105:94");
+  const [pacedEstimate, pacedBand] = rodCase("68.85:64:3.2").slice(-2);
+  const [first, second] = tapeCasts.split(" ").map((cast) => cast.split(":"));
+  const before = await addReel({ KitReelName: "Surf 4 m", KitReelRatio: ratio, KitReelDiameter: diameter,
+                                 KitReelRod: rod.replace("m", "") }, { KitReelRodUnit: "m" });
+  await measured(...first, "paced");
+  assert.deepEqual(await listed(kitPage, "KitCalibrations"), [`${first[0]} vueltas: ${first[1]} m · pasos`]);
+  await closeKit();
+  await result(turns);
+  assert.equal(await text(kitPage, "KitEstimate"), `≈ ${pacedEstimate} m ± ${pacedBand} · calibrado con 1 lance`);
+  assert.equal(await text(kitPage, "KitNarrow"), "Para estrecharlo: mida otro lance a otra distancia",
+               "a wide band says what narrows it");
+  kitAudits.push(...await auditKit("a wide band and what narrows it"));
+  // Measured by tape instead, with a second cast: the band narrows and the suggestion goes.
+  await openKit();
+  await kitPage.click("#KitCalibrations li button");
+  await kitPage.waitForFunction(() => document.querySelectorAll("#KitCalibrations li").length === 0, { timeout: 5000 });
+  await measured(...first);
+  await measured(...second);
+  await closeKit();
+  await result(turns);
+  assert.equal(await text(kitPage, "KitEstimate"), `≈ ${tapeEstimate} m ± ${tapeBand} · calibrado con 2 lances`);
+  assert.equal(await kitPage.$eval("#KitNarrow", (hint) => hint.hidden), true);
+  // The rod is kept with the reel: chosen again, its fields show it.
+  await openKit();
+  assert.deepEqual([await value(kitPage, "KitReelRod"), await value(kitPage, "KitReelRodUnit")], ["4", "m"]);
+  kitAudits.push(...await auditKit("a reel with its rod"));
+  await deleteReel(before);
+});
+
+// The answer file's lines for a reel given by the maker's 78 cm a turn.
+const retrieveCase = (casts) => readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
+  .map((line) => line.split("\t"))
+  .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[5] === "" && fields[8] === casts &&
+    fields[12] === "78cm");
+
+test("a reel given by its retrieve per turn in place of a diameter gives the core's answer file's estimates", async () => {
+  const [, , turns, ratio, , , , , , , , , retrieve, fullSpool, fullSpoolBand] = retrieveCase("");
+  const [calibratedValue, calibratedSpread] = retrieveCase("60:40").slice(-2);
+  const before = await addReel({ KitReelName: "Baitcaster", KitReelRatio: ratio, KitReelDiameter: "",
+                                 KitReelRetrieve: retrieve.replace("cm", "") }, { KitReelRetrieveUnit: "cm" });
+  // The design's figure takes the flange diameter the retrieve gives.
+  assert.equal(await value(kitPage, "Edit3"), "4.6846");
+  await closeKit();
+  await result(turns);
+  assert.equal(await text(kitPage, "KitEstimate"),
+               `≈ ${fullSpool} m ± ${fullSpoolBand} · sin calibrar: cifra a carrete lleno, da de más; añada un lance medido`);
+  await openKit();
+  await measured("60", "40");
+  await closeKit();
+  await result(turns);
+  assert.equal(await text(kitPage, "KitEstimate"), `≈ ${calibratedValue} m ± ${calibratedSpread} · calibrado con 1 lance`);
+  await openKit();
+  assert.deepEqual([await value(kitPage, "KitReelDiameter"), await value(kitPage, "KitReelRetrieve")], ["", "78"]);
+  kitAudits.push(...await auditKit("a reel given by its retrieve"));
+  await deleteReel(before);
 });
 
 test("axe-core finds nothing in the kit's views and states, with more contrast and in forced colours", () => {

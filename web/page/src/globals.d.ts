@@ -29,8 +29,10 @@ interface SpoolQuery {
   casts?: string[];
   unit?: string;
   stickSpacing?: string;
+  rod?: string;
+  retrieve?: string;
 }
-type SpoolOutcome = { ok: true; value: string; band: string } | { ok: false; problem: string; text: string };
+type SpoolOutcome = { ok: true; value: string; band: string; uncalibrated: boolean } | { ok: false; problem: string; text: string };
 
 interface PageTexts {
   lang: string;

@@ -16,14 +16,15 @@ import { openDB } from "idb";
 const sample = () => ({
   reels: [
     { id: "r1", name: "Feeder \"big\", 55 mm", ratio: "5.2", diameter: "5.5", fillGap: "", core: "", capacity: "",
-      retired: "" },
-    { id: "r2", name: "Surf\r\nspare", ratio: "4.1", diameter: "6", fillGap: "1", core: "4.3", capacity: "200",
-      retired: "1" },
+      retired: "", rod: "4.2", rodUnit: "m", retrieve: "", retrieveUnit: "" },
+    { id: "r2", name: "Surf\r\nspare", ratio: "4.1", diameter: "", fillGap: "1", core: "4.3", capacity: "200",
+      retired: "1", rod: "", rodUnit: "", retrieve: "78", retrieveUnit: "cm" },
   ],
   calibrations: [
-    { id: "c1", reel: "r1", time: "2026-05-01T07:30:00.000Z", turns: "12", length: "60", unit: "m", stickSpacing: "" },
+    { id: "c1", reel: "r1", time: "2026-05-01T07:30:00.000Z", turns: "12", length: "60", unit: "m", stickSpacing: "",
+      method: "tape" },
     { id: "c2", reel: "r1", time: "2026-05-01T07:45:00+02:00", turns: "20.5", length: "16", unit: "wraps",
-      stickSpacing: "3.6576" },
+      stickSpacing: "3.6576", method: "sticks" },
   ],
   spots: [{ id: "s1", name: "Muelle, ñ", length: "64", unit: "yd", stickSpacing: "", reel: "r1",
             notes: "gravel bar\nleft of the pole" }],
@@ -45,40 +46,56 @@ test("the file reads back into the same records, whatever their names hold", () 
   assert.deepEqual(parseKitCsv(`\ufeff${text}`).data, expected);
 });
 
-test("a file of the first format, before the format column, reads with its new fields empty", () => {
-  const firstFormat = [
-    "record,id,name,reel,time,turns,ratio,diameter_cm,fill_gap_mm,core_cm,capacity_m,length,unit,stick_spacing_m,design_m,notes",
-    "reel,r1,Surf,,,,4.8,5.5,,,,,,,,",
-    "cast,k1,,r1,2026-05-01T08:00:00.000Z,14,,,,,,61.3,m,,129.4622,",
-  ].join("\r\n");
-  const { data, refused } = parseKitCsv(firstFormat);
-  assert.deepEqual(refused, []);
-  assert.deepEqual(data.reels, [{ id: "r1", name: "Surf", ratio: "4.8", diameter: "5.5", fillGap: "", core: "",
-                                  capacity: "", retired: "" }]);
-  assert.equal(data.casts[0].stickSpacing, "");
+test("files of the earlier formats read with the fields they did not have empty", () => {
+  const firstColumns = "record,id,name,reel,time,turns,ratio,diameter_cm,fill_gap_mm,core_cm,capacity_m,length,unit," +
+    "stick_spacing_m,design_m,notes";
+  const reel = { id: "r1", name: "Surf", ratio: "4.8", diameter: "5.5", fillGap: "", core: "", capacity: "",
+                 retired: "", rod: "", rodUnit: "", retrieve: "", retrieveUnit: "" };
+  // [format, its lines, the records read]: the first had no format column;
+  // the second no rod and no measuring method.
+  const cases = [
+    ["1", [firstColumns, "reel,r1,Surf,,,,4.8,5.5,,,,,,,,", "cast,k1,,r1,2026-05-01T08:00:00.000Z,14,,,,,,61.3,m,,129.4622,"],
+     { reels: [reel], calibrations: [], spots: [], casts: [{ id: "k1", time: "2026-05-01T08:00:00.000Z", reel: "r1",
+       turns: "14", design: "129.4622", estimate: "61.3", unit: "m", stickSpacing: "" }] }],
+    ["2", [`${firstColumns},retired,format`, "reel,r1,Surf,,,,4.8,5.5,,,,,,,,,1,2",
+      "calibration,c1,,r1,2026-05-01T07:30:00.000Z,12,,,,,,16,wraps,3.6576,,,,2"],
+     { reels: [{ ...reel, retired: "1" }], spots: [], casts: [], calibrations: [{ id: "c1", reel: "r1",
+       time: "2026-05-01T07:30:00.000Z", turns: "12", length: "16", unit: "wraps", stickSpacing: "3.6576", method: "" }] }],
+  ];
+  for (const [format, lines, records] of cases) {
+    const { data, refused } = parseKitCsv(lines.join("\r\n"));
+    assert.deepEqual([data, refused], [records, []], `format ${format}`);
+  }
 });
 
 test("a damaged row is refused with its line and its reason, the others read, in one go or in steps", async () => {
   const good = kitDataToCsv(sample()).trimEnd().split("\r\n");
   // Lines 1..8: the header, two reels (the second spans two lines), two calibrations, a spot over two lines, a cast.
   const cases = [
-    ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,,,", { reason: "fieldCount", values: { fields: 17, columns: 18 } }],
-    ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,,,2", { reason: "unknownKind", values: { kind: "\"boat\"" } }],
-    ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,,,2", { reason: "ratioNotANumber" }],
-    ["a time of no calendar", "cast,k9,,r1,2026-13-01T08:00:00,14,,,,,,61,m,,129,,,2", { reason: "timeNotIso" }],
-    ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,,,2", { reason: "unknownUnit" }],
-    ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,,,2", { reason: "wrapsWithoutSpacing" }],
-    ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,,,2", { reason: "noName" }],
-    ["a retired mark not 1", "reel,r9,x,,,,5.2,5.5,,,,,,,,,yes,2", { reason: "unknownRetired" }],
-    ["a later format", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3", { reason: "newerFormat", values: { format: "\"3\"" } }],
-    ["a ratio beyond its range", "reel,r9,x,,,,101,5.5,,,,,,,,,,2",
+    ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3,,,,", { reason: "fieldCount", values: { fields: 22, columns: 23 } }],
+    ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,,,2,,,,,", { reason: "unknownKind", values: { kind: "\"boat\"" } }],
+    ["a locale's decimal comma", "reel,r9,x,,,,\"5,2\",5.5,,,,,,,,,,2,,,,,", { reason: "ratioNotANumber" }],
+    ["a time of no calendar", "cast,k9,,r1,2026-13-01T08:00:00,14,,,,,,61,m,,129,,,2,,,,,", { reason: "timeNotIso" }],
+    ["an unknown unit", "spot,s9,x,,,,,,,,,64,in,,,,,2,,,,,", { reason: "unknownUnit" }],
+    ["wraps without a spacing", "spot,s9,x,,,,,,,,,16,wraps,,,,,2,,,,,", { reason: "wrapsWithoutSpacing" }],
+    ["a reel without a name", "reel,r9,,,,,5.2,5.5,,,,,,,,,,2,,,,,", { reason: "noName" }],
+    ["a retired mark not 1", "reel,r9,x,,,,5.2,5.5,,,,,,,,,yes,2,,,,,", { reason: "unknownRetired" }],
+    ["a later format", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,4,,,,,", { reason: "newerFormat", values: { format: "\"4\"" } }],
+    ["a ratio beyond its range", "reel,r9,x,,,,101,5.5,,,,,,,,,,2,,,,,",
      { reason: "outOfRange", values: { column: "ratio", low: 0, high: 100 } }],
-    ["a number of 400 digits", `reel,r9,x,,,,1.${"0".repeat(398)},5.5,,,,,,,,,,2`,
+    ["a number of 400 digits", `reel,r9,x,,,,1.${"0".repeat(398)},5.5,,,,,,,,,,2,,,,,`,
      { reason: "outOfRange", values: { column: "ratio", low: 0, high: 100 } }],
-    ["a name too long", `reel,r9,${"x".repeat(201)},,,,5.2,5.5,,,,,,,,,,2`,
+    ["a name too long", `reel,r9,${"x".repeat(201)},,,,5.2,5.5,,,,,,,,,,2,,,,,`,
      { reason: "tooLong", values: { column: "name", limit: 200 } }],
-    ["a cast dated 9999", "cast,k9,,r1,9999-05-01T08:00:00Z,14,,,,,,61,m,,129,,,2", { reason: "timeAhead" }],
-    ["a NUL in a name", "spot,s9,x\0y,,,,,,,,,64,m,,,,,2", { reason: "nulByte" }],
+    ["a cast dated 9999", "cast,k9,,r1,9999-05-01T08:00:00Z,14,,,,,,61,m,,129,,,2,,,,,", { reason: "timeAhead" }],
+    ["a NUL in a name", "spot,s9,x\0y,,,,,,,,,64,m,,,,,2,,,,,", { reason: "nulByte" }],
+    ["a rod without its unit", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3,4.2,,,,", { reason: "rodWithoutUnit" }],
+    ["a rod in yards", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3,4.2,yd,,,", { reason: "unknownUnit" }],
+    ["a rod with a decimal comma", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3,\"4,2\",m,,,", { reason: "rodNotANumber" }],
+    ["a retrieve without its unit", "reel,r9,x,,,,5.2,,,,,,,,,,,3,,,,78,", { reason: "retrieveWithoutUnit" }],
+    ["a reel with neither diameter nor retrieve", "reel,r9,x,,,,5.2,,,,,,,,,,,3,,,,,", { reason: "diameterNotANumber" }],
+    ["a cast measured by eye", "calibration,c9,,r1,2026-05-01T07:30:00Z,12,,,,,,60,m,,,,,3,,,eye,,",
+     { reason: "unknownMethod" }],
   ];
   for (const [name, row, reason] of cases) {
     const text = [...good, row, good[good.length - 1].replace("k1", "k2")].join("\r\n");
@@ -282,6 +299,30 @@ test("a database of the first schema is brought up to date in its upgrade, its r
     { ...firstCast, id: "k2", time: "2026-05-01T08:30:00.000Z", stickSpacing: "" }]]);
   assert.deepEqual((await store.castPage(5)).casts.map((cast) => cast.id), ["k2", "k1"], "the log reads by time");
   assert.ok(retired !== undefined && stickSpacing !== undefined);
+  store.close();
+});
+
+test("a database of schema 3 is brought up to date in its upgrade: reels without a rod, casts measured unsaid", async () => {
+  const name = `test-${++databases}`;
+  const third = await openDB(name, 3, {
+    upgrade(database, _, __, transaction) {
+      for (const kind of ["reels", "calibrations", "spots", "casts"])
+        database.createObjectStore(kind, { keyPath: "id" });
+      transaction.objectStore("casts").createIndex("byTime", ["time", "id"]);
+    },
+  });
+  const { rod, rodUnit, retrieve, retrieveUnit, ...thirdReel } = sample().reels[0];
+  const { method, ...thirdCalibration } = sample().calibrations[0];
+  await third.put("reels", thirdReel);
+  await third.put("calibrations", thirdCalibration);
+  third.close();
+  const store = await openKitStore(() => {}, name);
+  const data = await store.readAll();
+  assert.deepEqual([data.reels, data.calibrations],
+                   [[{ ...thirdReel, rod: "", rodUnit: "", retrieve: "", retrieveUnit: "" }], [{ ...thirdCalibration, method: "" }]]);
+  assert.ok([rod, rodUnit, retrieve, retrieveUnit, method].every((field) => field !== undefined));
+  // What the upgrade made reads back through the file whole.
+  assert.deepEqual(parseKitCsv(kitDataToCsv(data)).data, data);
   store.close();
 });
 

@@ -28,11 +28,14 @@ const tab = fc.constantFrom(0, 1);
 const pick = fc.nat(20);
 const time = fc.integer({ min: Date.UTC(2000, 0, 1), max: Date.now() }).map((ms) => new Date(ms).toISOString());
 const command = fc.oneof(
-  fc.record({ do: fc.constant("addReel"), tab, name, ratio: plain, diameter: plain }),
+  fc.record({ do: fc.constant("addReel"), tab, name, ratio: plain, diameter: plain,
+              rod: fc.option(fc.tuple(plain, fc.constantFrom("m", "ft")), { nil: undefined }),
+              retrieve: fc.option(fc.tuple(plain, fc.constantFrom("cm", "in")), { nil: undefined }) }),
   fc.record({ do: fc.constant("editReel"), tab, pick, name, ratio: plain }),
   fc.record({ do: fc.constant("remove"), tab, kind: fc.constantFrom(...recordKinds), pick }),
   fc.record({ do: fc.constant("undo"), tab }),
-  fc.record({ do: fc.constant("calibrate"), tab, pick, time, turns: plain, length: plain, unit }),
+  fc.record({ do: fc.constant("calibrate"), tab, pick, time, turns: plain, length: plain, unit,
+              method: fc.constantFrom("tape", "sticks", "paced") }),
   fc.record({ do: fc.constant("keep"), tab, pick, time, turns: plain, design: plain, estimate: fc.option(plain, { nil: "" }),
               unit: fc.constantFrom("m", "yd", "ft") }),
   fc.record({ do: fc.constant("spot"), tab, pick, name, length: plain, unit, notes: text }),
@@ -72,7 +75,9 @@ async function run(commands) {
       switch (step.do) {
       case "addReel":
         change = { put: { reels: [newReel({ name: step.name, ratio: step.ratio, diameter: step.diameter, fillGap: "",
-                                             core: "", capacity: "" }, `reel-${++ids}`)] } };
+                                             core: "", capacity: "", rod: step.rod?.[0] ?? "", rodUnit: step.rod?.[1] ?? "",
+                                             retrieve: step.retrieve?.[0] ?? "", retrieveUnit: step.retrieve?.[1] ?? "" },
+                                           `reel-${++ids}`)] } };
         break;
       case "editReel":
         if (reel)
@@ -96,7 +101,8 @@ async function run(commands) {
         if (reel)
           change = { put: { calibrations: [{ id: `calibration-${++ids}`, reel: reel.id, time: step.time,
             turns: step.turns, length: step.length, unit: step.unit,
-            stickSpacing: step.unit === "wraps" ? spacing() : "" }] }, requires: { reels: [reel.id] } };
+            stickSpacing: step.unit === "wraps" || step.method === "sticks" ? spacing() : "", method: step.method }] },
+            requires: { reels: [reel.id] } };
         break;
       case "keep":
         change = { put: { casts: [{ id: `cast-${++ids}`, time: step.time, reel: reel?.id ?? "", turns: step.turns,

@@ -10,10 +10,11 @@ process.env.TZ = "Europe/Madrid";
 
 const kept = () => ({
   reels: [{ id: "r1", name: "=SUM(A1:A9)", ratio: "5.2", diameter: "5.5", fillGap: "1.25", core: "", capacity: "",
-            retired: "" },
-          { id: "r2", name: "'quoted", ratio: "4", diameter: "6", fillGap: "", core: "", capacity: "", retired: "1" }],
+            retired: "", rod: "4.2", rodUnit: "m", retrieve: "", retrieveUnit: "" },
+          { id: "r2", name: "'quoted", ratio: "4", diameter: "6", fillGap: "", core: "", capacity: "", retired: "1",
+            rod: "14", rodUnit: "ft", retrieve: "31", retrieveUnit: "in" }],
   calibrations: [{ id: "c1", reel: "r1", time: "2026-12-18T04:27:50.000Z", turns: "20.5", length: "16", unit: "wraps",
-                   stickSpacing: "3.6576" }],
+                   stickSpacing: "3.6576", method: "sticks" }],
   spots: [{ id: "s1", name: "+34 rocks", length: "64.5", unit: "yd", stickSpacing: "", reel: "r1",
             notes: "-left of the pole, @dawn" }],
   casts: [{ id: "k1", time: "2026-06-01T08:00:00.000Z", reel: "r1", turns: "14", design: "129.4622", estimate: "61.3",
@@ -37,7 +38,7 @@ const dots = (text, column) => (column === "time"
 
 test("files a spreadsheet saved again read back into the records exported", () => {
   const exported = kitDataToCsv(kept());
-  const blankRows = (delimiter, count) => `${delimiter.repeat(17)}\r\n`.repeat(count);
+  const blankRows = (delimiter, count) => `${delimiter.repeat(20)}\r\n`.repeat(count);
   // [what the spreadsheet did, the file]
   const files = [
     ["nothing", exported],
@@ -79,7 +80,7 @@ test("times are written in local time with the offset, and read in every form li
     ["12/18/2026 05:27", null],
   ];
   for (const [time, stored] of cases) {
-    const row = `cast,k9,,,${time},14,,,,,,,m,,129,,,2`;
+    const row = `cast,k9,,,${time},14,,,,,,,m,,129,,,2,,,,,`;
     const { data } = parseKitCsv(`${exported}${row}\r\n`);
     assert.equal(data.casts.find((cast) => cast.id === "k9")?.time ?? null, stored, time);
   }

@@ -13,8 +13,8 @@
 // an apostrophe, which spreadsheets take for "text, not a formula", and read
 // back without it.
 import Papa from "papaparse";
-import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits, numberRanges, plausibleTime, textLimits, withinRange }
-  from "./kit_records.js";
+import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits, measuringMethods, numberRanges, plausibleTime,
+  retrieveUnits, rodUnits, textLimits, withinRange } from "./kit_records.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
 /** @typedef {import("./kit_records.js").RecordKind} RecordKind */
@@ -27,10 +27,11 @@ const firstColumns = ["record", "id", "name", "reel", "time", "turns", "ratio", 
 /**
  * The format this page writes, in a column of every row, since spreadsheets
  * keep columns where they drop comment lines. Format 1 had no such column;
- * format 2 added a reel's retired mark and a kept cast's stick spacing.
+ * format 2 added a reel's retired mark and a kept cast's stick spacing;
+ * format 3 a reel's rod and retrieve, and how a calibration cast was measured.
  */
-export const csvFormat = 2;
-export const csvColumns = [...firstColumns, "retired", "format"];
+export const csvFormat = 3;
+export const csvColumns = [...firstColumns, "retired", "format", "rod", "rod_unit", "measured_by", "retrieve", "retrieve_unit"];
 
 /** @type {Record<RecordKind, string>} */
 const rowKinds = { reels: "reel", calibrations: "calibration", spots: "spot", casts: "cast" };
@@ -39,9 +40,10 @@ const rowKinds = { reels: "reel", calibrations: "calibration", spots: "spot", ca
 /** @type {Record<RecordKind, [string, string][]>} */
 const columnsOf = {
   reels: [["id", "id"], ["name", "name"], ["ratio", "ratio"], ["diameter_cm", "diameter"],
-    ["fill_gap_mm", "fillGap"], ["core_cm", "core"], ["capacity_m", "capacity"], ["retired", "retired"]],
+    ["fill_gap_mm", "fillGap"], ["core_cm", "core"], ["capacity_m", "capacity"], ["retired", "retired"], ["rod", "rod"], ["rod_unit", "rodUnit"],
+    ["retrieve", "retrieve"], ["retrieve_unit", "retrieveUnit"]],
   calibrations: [["id", "id"], ["reel", "reel"], ["time", "time"], ["turns", "turns"], ["length", "length"],
-    ["unit", "unit"], ["stick_spacing_m", "stickSpacing"]],
+    ["unit", "unit"], ["stick_spacing_m", "stickSpacing"], ["measured_by", "method"]],
   spots: [["id", "id"], ["name", "name"], ["length", "length"], ["unit", "unit"],
     ["stick_spacing_m", "stickSpacing"], ["reel", "reel"], ["notes", "notes"]],
   casts: [["id", "id"], ["time", "time"], ["reel", "reel"], ["turns", "turns"], ["design_m", "design"],
@@ -134,7 +136,7 @@ function timeRead(text) {
 
 // Fields holding a number, which a file separated by ";" may write with a decimal comma.
 const numberFields = new Set(["ratio", "diameter", "fillGap", "core", "capacity", "turns", "length", "estimate",
-  "design", "stickSpacing"]);
+  "design", "stickSpacing", "rod", "retrieve"]);
 
 // What a field must hold, by field name, with the reason a line is refused.
 /** @type {Record<string, [(text: string) => boolean, RefusalReason]>} */
@@ -142,7 +144,7 @@ const fieldRules = {
   id: [(text) => text !== "", "noId"],
   name: [(text) => text.trim() !== "", "noName"],
   ratio: [isPlainNumber, "ratioNotANumber"],
-  diameter: [isPlainNumber, "diameterNotANumber"],
+  diameter: [(text) => text === "" || isPlainNumber(text), "diameterNotANumber"],
   fillGap: [(text) => text === "" || isPlainNumber(text), "fillGapNotANumber"],
   core: [(text) => text === "" || isPlainNumber(text), "coreNotANumber"],
   capacity: [(text) => text === "" || isPlainNumber(text), "capacityNotANumber"],
@@ -154,6 +156,11 @@ const fieldRules = {
   unit: [(text) => /** @type {readonly string[]} */ (lengthUnits).includes(text), "unknownUnit"],
   stickSpacing: [(text) => text === "" || isPlainNumber(text), "stickSpacingNotANumber"],
   retired: [(text) => text === "" || text === "1", "unknownRetired"],
+  rod: [(text) => text === "" || isPlainNumber(text), "rodNotANumber"],
+  rodUnit: [(text) => text === "" || /** @type {readonly string[]} */ (rodUnits).includes(text), "unknownUnit"],
+  retrieve: [(text) => text === "" || isPlainNumber(text), "retrieveNotANumber"],
+  retrieveUnit: [(text) => text === "" || /** @type {readonly string[]} */ (retrieveUnits).includes(text), "unknownUnit"],
+  method: [(text) => text === "" || /** @type {readonly string[]} */ (measuringMethods).includes(text), "unknownMethod"],
 };
 
 /**
@@ -365,6 +372,12 @@ function readRow(header, row, { data, lineOf, line, decimalComma }) {
   }
   if (record.unit === "wraps" && !isPlainNumber(record.stickSpacing))
     return { reason: "wrapsWithoutSpacing" };
+  if (kind === "reels" && (record.rod === "") !== (record.rodUnit === ""))
+    return { reason: "rodWithoutUnit" };
+  if (kind === "reels" && (record.retrieve === "") !== (record.retrieveUnit === ""))
+    return { reason: "retrieveWithoutUnit" };
+  if (kind === "reels" && record.diameter === "" && record.retrieve === "")
+    return { reason: "diameterNotANumber" };
   /** @type {object[]} */ (data[kind]).push(record);
   lineOf.set(record, line);
   return null;

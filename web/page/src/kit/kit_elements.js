@@ -46,7 +46,10 @@ export function labelled(id, control) {
 export const numberInput = () => h("input", { type: "text", inputmode: "decimal", autocomplete: "off" });
 export const textInput = () => h("input", { type: "text", autocomplete: "off" });
 
-/** @param {readonly LengthUnit[]} units */
+/**
+ * A choice among values whose names the view writes in the page's language.
+ * @param {readonly (LengthUnit | import("./kit_records.js").MeasuringMethod)[]} units
+ */
 export const unitSelect = (units) => h("select", {}, units.map((unit) => h("option", { value: unit })));
 
 /** @param {string} id */

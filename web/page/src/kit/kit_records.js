@@ -7,16 +7,31 @@
 
 /** @typedef {"m" | "yd" | "ft" | "wraps"} LengthUnit */
 export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
+/** @typedef {"m" | "ft"} RodUnit */
+export const rodUnits = /** @type {const} */ (["m", "ft"]);
+/** @typedef {"cm" | "in"} RetrieveUnit */
+export const retrieveUnits = /** @type {const} */ (["cm", "in"]);
+/**
+ * How a calibration cast's length was measured, which says how closely: ""
+ * for a cast kept before the kit asked, read as the core's default.
+ * @typedef {"tape" | "sticks" | "paced"} MeasuringMethod
+ */
+export const measuringMethods = /** @type {const} */ (["tape", "sticks", "paced"]);
 
 /**
  * @typedef {object} Reel
  * @property {string} id
  * @property {string} name
  * @property {string} ratio
- * @property {string} diameter  spool diameter, cm
+ * @property {string} diameter  spool diameter, cm; "" when the reel is given by its retrieve
  * @property {string} fillGap  line level below the rim, mm; "" when not given
  * @property {string} core  core diameter, cm; "" when not given
  * @property {string} capacity  metres of this line that fill the spool; "" when not given
+ * @property {string} rod  the line from the spool to the lead hanging at its usual drop, in rodUnit; "" when not given
+ * @property {RodUnit | ""} rodUnit  "" when no rod is given
+ * @property {string} retrieve  the maker's line retrieved per crank turn, in retrieveUnit, in place of the
+ *   diameter; "" when not given
+ * @property {RetrieveUnit | ""} retrieveUnit
  * @property {string} retired  "1" once deleted: gone from the reels to choose, kept whole for the casts
  *   and spots that name it; "" otherwise
  */
@@ -30,6 +45,7 @@ export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
  * @property {string} length
  * @property {LengthUnit} unit
  * @property {string} stickSpacing  metres per wrap, for unit "wraps"; "" otherwise
+ * @property {MeasuringMethod | ""} method
  */
 /**
  * @typedef {object} Spot
@@ -92,6 +108,8 @@ export const numberRanges = {
   estimate: [0, 1000000],
   design: [0, 10000000],
   stickSpacing: [0, 100],
+  rod: [0, 100],
+  retrieve: [0, 1000],
 };
 /** No stored number is written with more characters than this. */
 export const longestNumber = 24;

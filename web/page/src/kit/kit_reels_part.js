@@ -5,8 +5,8 @@ import { button, buttonRow, h, labelled, numberInput, replaceContent, section, t
   from "./kit_elements.js";
 import { typedNumber } from "./kit_numbers.js";
 import { editedReel, newReel } from "./kit_operations.js";
-import { lengthUnits } from "./kit_records.js";
-import { problemText, unitName } from "./kit_texts.js";
+import { lengthUnits, measuringMethods, retrieveUnits, rodUnits } from "./kit_records.js";
+import { methodName, problemText, unitName } from "./kit_texts.js";
 
 /** @typedef {import("./kit_records.js").LengthUnit} LengthUnit */
 /** @typedef {import("./kit_records.js").Reel} Reel */
@@ -20,9 +20,13 @@ import { problemText, unitName } from "./kit_texts.js";
 export function reelsPart(session, estimate) {
   const reelSelect = h("select");
   const reelInputs = { name: textInput(), ratio: numberInput(), diameter: numberInput(), fillGap: numberInput(),
-    core: numberInput(), capacity: numberInput() };
+    core: numberInput(), capacity: numberInput(), rod: numberInput(), retrieve: numberInput() };
+  const rodUnit = unitSelect(rodUnits);
+  // Centimetres and inches are written alike in every language.
+  const retrieveUnit = h("select", {}, retrieveUnits.map((unit) => h("option", { value: unit }, [unit])));
   const castLength = numberInput();
   const castUnit = unitSelect(lengthUnits);
+  const castMethod = unitSelect(measuringMethods);
   const calibrationList = h("ul", { id: "KitCalibrations" });
   const addReel = button("KitNewReel");
   const saveReel = button("KitSaveReel");
@@ -33,10 +37,13 @@ export function reelsPart(session, estimate) {
     section("KitReels", "KitReelsHeading", [
       labelled("KitReel", reelSelect), labelled("KitReelName", reelInputs.name),
       labelled("KitReelRatio", reelInputs.ratio), labelled("KitReelDiameter", reelInputs.diameter),
+      labelled("KitReelRetrieve", reelInputs.retrieve), labelled("KitReelRetrieveUnit", retrieveUnit),
       labelled("KitReelFillGap", reelInputs.fillGap), labelled("KitReelCore", reelInputs.core),
-      labelled("KitReelCapacity", reelInputs.capacity), buttonRow([addReel, saveReel, deleteReel])]),
+      labelled("KitReelCapacity", reelInputs.capacity), labelled("KitReelRod", reelInputs.rod),
+      labelled("KitReelRodUnit", rodUnit), buttonRow([addReel, saveReel, deleteReel])]),
     section("KitMeasured", "KitMeasuredHeading", [
-      labelled("KitCastLength", castLength), labelled("KitCastUnit", castUnit), buttonRow([addCast]),
+      labelled("KitCastLength", castLength), labelled("KitCastUnit", castUnit),
+      labelled("KitCastMethod", castMethod), buttonRow([addCast]),
       h("h4", { id: "KitCalibrationsHeading" }), calibrationList]),
   ];
 
@@ -60,6 +67,8 @@ export function reelsPart(session, estimate) {
       const stored = reel ? reel[/** @type {keyof Reel} */ (field)] : "";
       input.value = field === "name" ? stored : typedNumber(stored, session.format);
     }
+    rodUnit.value = reel?.rodUnit || rodUnit.value;
+    retrieveUnit.value = reel?.retrieveUnit || retrieveUnit.value;
   }
 
   function showCalibrations() {
@@ -69,7 +78,8 @@ export function reelsPart(session, estimate) {
       const remove = button(`KitRemove-${cast.id}`);
       remove.textContent = session.t("remove");
       const text = session.t("turnsAndLength", { turns: typedNumber(cast.turns, format),
-        length: typedNumber(cast.length, format), unit: unitName(session.language, cast.unit) });
+        length: typedNumber(cast.length, format), unit: unitName(session.language, cast.unit) }) +
+        (cast.method ? ` · ${methodName(session.language, cast.method)}` : "");
       remove.setAttribute("aria-label", `${session.t("remove")}: ${text}`);
       remove.addEventListener("click", session.guarded(async () => {
         await session.remove("calibrations", cast, text);
@@ -97,23 +107,33 @@ export function reelsPart(session, estimate) {
     }
     /** @type {Record<string, string>} */
     const numbers = {};
-    for (const field of /** @type {const} */ (["ratio", "diameter", "fillGap", "core", "capacity"])) {
+    // The maker's retrieve per turn stands in for the diameter.
+    const byRetrieve = reelInputs.retrieve.value.trim() !== "";
+    for (const field of /** @type {const} */ (["ratio", "diameter", "fillGap", "core", "capacity", "rod", "retrieve"])) {
       const typed = reelInputs[field].value.trim();
-      const stored = typed === "" && field !== "ratio" && field !== "diameter" ? "" : session.readNumber(typed, field);
+      const needed = field === "ratio" || (field === "diameter" && !byRetrieve);
+      const stored = typed === "" && !needed ? "" : session.readNumber(typed, field);
       if (stored === null)
         return null;
       numbers[field] = stored;
     }
+    if (byRetrieve)
+      numbers.diameter = "";
+    const unitOfRod = numbers.rod === "" ? "" : /** @type {import("./kit_records.js").RodUnit} */ (rodUnit.value);
+    const unitOfRetrieve = byRetrieve ? /** @type {import("./kit_records.js").RetrieveUnit} */ (retrieveUnit.value) : "";
     const check = session.brixo.spoolEstimate({ turns: "0", ratio: typedNumber(numbers.ratio, format),
+      retrieve: byRetrieve ? `${typedNumber(numbers.retrieve, format)}${unitOfRetrieve}` : "",
       diameter: typedNumber(numbers.diameter, format), fillGap: typedNumber(numbers.fillGap, format),
       core: typedNumber(numbers.core, format), capacity: typedNumber(numbers.capacity, format),
-      stickSpacing: "2m" }, format.decimal, format.group);
+      stickSpacing: "2m", rod: numbers.rod === "" ? "" : `${typedNumber(numbers.rod, format)}${unitOfRod}` },
+    format.decimal, format.group);
     if (!check.ok) {
       session.refuse(problemText(session.language, check.problem, check.text));
       return null;
     }
     return { name, ratio: numbers.ratio, diameter: numbers.diameter, fillGap: numbers.fillGap, core: numbers.core,
-      capacity: numbers.capacity };
+      capacity: numbers.capacity, rod: numbers.rod, rodUnit: unitOfRod, retrieve: numbers.retrieve,
+      retrieveUnit: unitOfRetrieve };
   }
 
   addReel.addEventListener("click", session.guarded(async () => {
@@ -156,8 +176,10 @@ export function reelsPart(session, estimate) {
     if (turns === null || length === null)
       return;
     const unit = /** @type {LengthUnit} */ (castUnit.value);
+    const method = /** @type {import("./kit_records.js").MeasuringMethod} */ (castMethod.value);
+    // Sticks measure to half a wrap of their own spacing, whatever the unit the length was typed in.
     const cast = { id: crypto.randomUUID(), reel: reel.id, time: new Date().toISOString(), turns, length, unit,
-      stickSpacing: unit === "wraps" ? session.stickSpacingText() : "" };
+      stickSpacing: unit === "wraps" || method === "sticks" ? session.stickSpacingText() : "", method };
     const check = session.estimate([cast]);
     if (!check.ok)
       return session.refuse(problemText(session.language, check.problem, check.text));
@@ -173,8 +195,9 @@ export function reelsPart(session, estimate) {
       ["KitCalibrationsHeading", "calibrationCasts"], ["KitNewReel", "newReel"], ["KitSaveReel", "saveReel"], ["KitDeleteReel", "deleteReel"],
       ["KitAddCast", "addCast"]],
     labels: [["KitReel", "reel"], ["KitReelName", "name"], ["KitReelRatio", "ratio"], ["KitReelDiameter", "diameter"],
-      ["KitReelFillGap", "fillGap"], ["KitReelCore", "core"], ["KitReelCapacity", "capacity"],
-      ["KitCastLength", "length"], ["KitCastUnit", "unit"]],
+      ["KitReelFillGap", "fillGap"], ["KitReelCore", "core"], ["KitReelCapacity", "capacity"], ["KitReelRod", "rod"],
+      ["KitReelRetrieve", "retrieve"], ["KitReelRetrieveUnit", "retrieveUnit"],
+      ["KitReelRodUnit", "rodUnit"], ["KitCastLength", "length"], ["KitCastUnit", "unit"], ["KitCastMethod", "method"]],
     show() {
       showReels();
       showCalibrations();

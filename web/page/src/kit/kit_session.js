@@ -47,6 +47,42 @@ export const writeFailureReport = (context) => (error) => {
  */
 const oneOf = (value, locale) => new Intl.NumberFormat(locale).format(value);
 
+/**
+ * How closely a calibration cast's length was measured, in metres, by its
+ * method: a tape or rangefinder to half a metre, distance sticks to half a
+ * wrap of their spacing, pacing to a twentieth of the length; null for a cast
+ * kept before the kit asked, which the core reads with its default.
+ * @param {Calibration} cast
+ * @param {number} metres  the cast's length
+ * @param {number} spacing  metres per wrap of the sticks it was measured with
+ * @returns {number | null}
+ */
+export function withinMetres(cast, metres, spacing) {
+  switch (cast.method) {
+  case "tape":
+    return 0.5;
+  case "sticks":
+    return spacing / 2;
+  case "paced":
+    return metres * pacedShare;
+  default:
+    return null;
+  }
+}
+/** A paced length is taken as known to this share of itself. */
+export const pacedShare = 0.05;
+
+/**
+ * The flange diameter, cm, that a reel given by its retrieve per turn has,
+ * R ÷ (π × ratio), to four decimals: for the design's figure, which needs a
+ * diameter; the estimate takes the retrieve itself.
+ * @param {Reel} reel
+ */
+export function flangeDiameter(reel) {
+  const centimetres = Number(reel.retrieve) * (reel.retrieveUnit === "in" ? 2.54 : 1);
+  return String(Number((centimetres / (Math.PI * Number(reel.ratio))).toFixed(4)));
+}
+
 export class KitSession {
   /**
    * @param {KitContext} context
@@ -168,7 +204,7 @@ export class KitSession {
     const reel = this.chosenReel();
     if (reel) {
       this.fields.ratioField.value = typedNumber(reel.ratio, this.format);
-      this.fields.diameterField.value = typedNumber(reel.diameter, this.format);
+      this.fields.diameterField.value = typedNumber(reel.diameter || flangeDiameter(reel), this.format);
     }
     this.showAll();
   }
@@ -194,16 +230,23 @@ export class KitSession {
     const spacing = Number(spacingText);
     /** @param {string} stored */
     const typed = (stored) => typedNumber(stored, format);
+    const byRetrieve = reel !== null && reel.retrieve !== "";
     return {
       ratio: this.fields.ratioField.value,
-      diameter: this.fields.diameterField.value,
+      diameter: byRetrieve ? "" : this.fields.diameterField.value,
+      retrieve: byRetrieve ? `${typed(reel.retrieve)}${reel.retrieveUnit}` : "",
       fillGap: reel ? typed(reel.fillGap) : "",
       core: reel ? typed(reel.core) : "",
       capacity: reel ? typed(reel.capacity) : "",
-      casts: casts.map((cast) => `${typed(cast.turns)}:${typed(lengthIn(
-        metresOf(cast.length, cast.unit, Number(cast.stickSpacing) || spacing), unit, spacing))}`),
+      casts: casts.map((cast) => {
+        const metres = metresOf(cast.length, cast.unit, Number(cast.stickSpacing) || spacing);
+        const within = withinMetres(cast, metres, Number(cast.stickSpacing) || spacing);
+        return `${typed(cast.turns)}:${typed(lengthIn(metres, unit, spacing))}` +
+          (within === null ? "" : `:${typed(lengthIn(within, unit, spacing))}`);
+      }),
       unit,
       stickSpacing: `${typed(spacingText)}m`,
+      rod: reel && reel.rod ? `${typed(reel.rod)}${reel.rodUnit}` : "",
     };
   }
 

@@ -61,6 +61,13 @@ const migrations = [
     }
     casts.createIndex(castsByTime, ["time", "id"]);
   },
+  // A reel carries its rod's line and may carry its maker's retrieve; a
+  // calibration cast, how it was measured.
+  async (_, transaction) => {
+    for (const field of ["rod", "rodUnit", "retrieve", "retrieveUnit"])
+      await addField(transaction, "reels", field);
+    await addField(transaction, "calibrations", "method");
+  },
 ];
 export const schemaVersion = migrations.length;
 // Records an import adds in one transaction: small enough that the page

@@ -1,9 +1,9 @@
 // The kit's texts in the page's seven languages, from lang/kit_texts.json,
 // indexed as the language commands are.
 import texts from "../../../../lang/kit_texts.json";
-import { lengthUnits } from "./kit_records.js";
+import { lengthUnits, measuringMethods } from "./kit_records.js";
 
-/** @typedef {Exclude<keyof typeof texts, "_order" | "problems" | "refusals" | "unitNames">} TextKey */
+/** @typedef {Exclude<keyof typeof texts, "_order" | "problems" | "refusals" | "unitNames" | "methodNames">} TextKey */
 
 /**
  * A text with its {placeholders} filled.
@@ -68,3 +68,9 @@ export const refusalText = (language, { reason, values = {} }) =>
  * @param {import("./kit_records.js").LengthUnit} unit
  */
 export const unitName = (language, unit) => texts.unitNames[language][lengthUnits.indexOf(unit)];
+
+/**
+ * @param {number} language
+ * @param {import("./kit_records.js").MeasuringMethod} method
+ */
+export const methodName = (language, method) => texts.methodNames[language][measuringMethods.indexOf(method)];

@@ -7,15 +7,16 @@ import { castsPart } from "./kit_casts_part.js";
 import { dataPart } from "./kit_data_part.js";
 import { h } from "./kit_elements.js";
 import { estimateLine } from "./kit_estimate_line.js";
-import { emptyKitData, lengthUnits } from "./kit_records.js";
+import { emptyKitData, lengthUnits, measuringMethods } from "./kit_records.js";
 import { reelsPart } from "./kit_reels_part.js";
 import { KitSession, writeFailureReport } from "./kit_session.js";
 import { spotsPart } from "./kit_spots_part.js";
 import { askForPersistentStorage, openKitStore } from "./kit_storage.js";
-import { unitName } from "./kit_texts.js";
+import { methodName, unitName } from "./kit_texts.js";
 import { unitsPart } from "./kit_units_part.js";
 
 /** @typedef {import("./kit_records.js").LengthUnit} LengthUnit */
+/** @typedef {import("./kit_records.js").MeasuringMethod} MeasuringMethod */
 /** @typedef {import("./kit_texts.js").TextKey} TextKey */
 
 /**
@@ -102,6 +103,8 @@ export async function createKit(context) {
       const unit = /** @type {LengthUnit} */ (option.value);
       if (lengthUnits.includes(unit))
         option.textContent = unitName(language, unit);
+      else if (/** @type {readonly string[]} */ (measuringMethods).includes(option.value))
+        option.textContent = methodName(language, /** @type {MeasuringMethod} */ (option.value));
     }
     session.showAll();
   }
