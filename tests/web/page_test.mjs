@@ -1093,6 +1093,34 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   await kitPicture("web-kit-estimate-360.png", "KitEstimate", "center");
 });
 
+test("the next visit: the chosen reel fills ratio and diameter in the page's format, its estimate shown unopened", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const visit = await watchedPage("de-DE", touch(360, 740), context);
+    await visit.goto(`${origin}/`);
+    await ready(visit);
+    await openKit(visit);
+    const [ratio, diameter] = [calibratedRatio, calibratedDiameter].map((figure) => figure.replace(".", ","));
+    await type(visit, "KitReelName", "Feeder 55");
+    await type(visit, "KitReelRatio", ratio);
+    await type(visit, "KitReelDiameter", diameter);
+    await visit.click("#KitNewReel");
+    await visit.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 5000 });
+    await closeKit(visit);
+    await visit.reload();
+    await ready(visit);
+    await visit.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 10000 });
+    assert.deepEqual([await value(visit, "Edit2"), await value(visit, "Edit3")], [ratio, diameter]);
+    await type(visit, "Edit1", "50");
+    await visit.click("#Button2");
+    await visit.waitForFunction(() => document.getElementById("KitEstimate")?.hidden === false, { timeout: 5000 });
+    assert.match(await text(visit, "KitEstimate"), /^≈ \d+,\d m ± \d+,\d · /);
+    assert.equal(await visit.$eval("#KitWindow", (dialog) => dialog.open), false, "the kit left closed");
+  } finally {
+    await context.close();
+  }
+});
+
 test("a spot gives the turns that bring its distance back, and the wraps", async () => {
   await openKit();
   await type(kitPage, "KitSpotName", "Gravel bar");

@@ -116,6 +116,16 @@ export async function createKit(context) {
     },
     showTexts,
     showEstimate: () => estimate.show(),
+    /**
+     * The next visit: the chosen reel's ratio and diameter go into the
+     * calculator, unless the angler has typed there already.
+     */
+    fillCalculator() {
+      const { ratioField, diameterField } = session.fields;
+      if (ratioField.value === "0" && diameterField.value === "0")
+        session.fillCalculator();
+      estimate.show();
+    },
     /** The kit's data, for a test of the page. */
     data: () => session.data ?? emptyKitData(),
   };
