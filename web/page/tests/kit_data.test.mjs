@@ -137,6 +137,33 @@ test("an import adds what is new, counts what the device has, and adds nothing f
   }
 });
 
+test("a time a spreadsheet wrote with less precision is the stored one; a time beyond it, or another field, is not", () => {
+  const stored = "2026-05-01T08:00:41.268Z";
+  const withCast = (time, turns = "14") => ({ ...sample(), casts: [{ ...sample().casts[0], time, turns }] });
+  // [the file's time, its turns, already here]
+  const cases = [
+    ["2026-05-01T08:00:41.268Z", "14", true],
+    ["2026-05-01T08:00:41.000Z", "14", true],
+    ["2026-05-01T08:00:42.000Z", "14", true],
+    ["2026-05-01T08:00:41.300Z", "14", true],
+    ["2026-05-01T08:00:41.270Z", "14", true],
+    ["2026-05-01T08:00:00.000Z", "14", true],
+    ["2026-05-01T08:01:00.000Z", "14", true],
+    ["2026-05-01T08:00:43.000Z", "14", false],
+    ["2026-05-01T08:00:41.269Z", "14", false],
+    ["2026-05-01T08:00:41.400Z", "14", false],
+    ["2026-05-01T08:02:00.000Z", "14", false],
+    ["2026-05-01T08:00:41.000Z", "15", false],
+  ];
+  for (const [time, turns, already] of cases) {
+    const plan = planImport(kitDataToCsv(withCast(time, turns)), withCast(stored));
+    assert.deepEqual([plan.alreadyHad, plan.refused.length], already ? [recordCount(sample()), 0] : [recordCount(sample()) - 1, 1],
+                     `${time}, ${turns} turns`);
+  }
+  // The device's own time is the precise one: a file more precise than it is another record.
+  assert.equal(planImport(kitDataToCsv(withCast(stored)), withCast("2026-05-01T08:00:41.000Z")).refused.length, 1);
+});
+
 let databases = 0;
 const freshStore = (report) => openKitStore(report, `test-${++databases}`);
 
