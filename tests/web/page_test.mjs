@@ -1121,6 +1121,31 @@ test("the next visit: the chosen reel fills ratio and diameter in the page's for
   }
 });
 
+test("IndexedDB refused: the kit opens for this visit only, said in the page's language, and keeps a reel", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const refused = await watchedPage("es-ES", touch(360, 740), context);
+    await refused.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException("The user denied permission to access the database.", "UnknownError");
+      };
+    });
+    await refused.goto(`${origin}/`);
+    await ready(refused);
+    await openKit(refused);
+    assert.equal(await refused.$eval("#KitVisitOnly", (note) => note.hidden), false);
+    assert.match(await text(refused, "KitVisitOnly"), /^Este navegador no deja a la página guardar datos/);
+    assert.equal(await refused.$eval("#ErrorReport", (report) => report.open), false, "no English failure");
+    await type(refused, "KitReelName", "Surf 5000");
+    await type(refused, "KitReelRatio", "4,8");
+    await type(refused, "KitReelDiameter", "5,5");
+    await refused.click("#KitNewReel");
+    await refused.waitForFunction(() => document.querySelectorAll("#KitReel option").length === 2, { timeout: 5000 });
+  } finally {
+    await context.close();
+  }
+});
+
 test("a spot gives the turns that bring its distance back, and the wraps", async () => {
   await openKit();
   await type(kitPage, "KitSpotName", "Gravel bar");
