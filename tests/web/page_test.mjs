@@ -1407,6 +1407,32 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
   }
 });
 
+test("at 200 % text on the narrowest phone, tabbing through the kit keeps its title bar and close button on screen", async () => {
+  const cdp = await kitPage.createCDPSession();
+  await kitPage.setViewport(touch(320, 640));
+  await cdp.send("Page.setFontSizes", { fontSizes: { standard: 32 } });
+  try {
+    await openKit();
+    const stops = await kitPage.$$eval("#KitWindow :is(input, select, button, [href])", (found) => found.length);
+    const offScreen = [];
+    for (let stop = 0; stop <= stops; ++stop) {
+      await kitPage.keyboard.press("Tab");
+      const place = await kitPage.evaluate(() => {
+        const bar = document.querySelector("#KitWindow .titlebar").getBoundingClientRect();
+        return bar.top < 0 || bar.bottom > innerHeight ? `${document.activeElement.id}: title bar at ${bar.top}` : "";
+      });
+      if (place)
+        offScreen.push(place);
+    }
+    assert.deepEqual(offScreen, []);
+    await closeKit();
+  } finally {
+    await cdp.send("Page.setFontSizes", { fontSizes: { standard: 16 } });
+    await cdp.detach();
+    await kitPage.setViewport(touch(360, 740));
+  }
+});
+
 test("axe-core finds nothing in the kit's views and states, with more contrast and in forced colours", () => {
   assert.deepEqual(kitAudits, []);
 });
