@@ -1094,6 +1094,59 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   await kitPicture("web-kit-estimate-360.png", "KitEstimate", "center");
 });
 
+test("the next visit: the chosen reel fills ratio and diameter in the page's format, its estimate shown unopened", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const visit = await watchedPage("de-DE", touch(360, 740), context);
+    await visit.goto(`${origin}/`);
+    await ready(visit);
+    await openKit(visit);
+    const [ratio, diameter] = [calibratedRatio, calibratedDiameter].map((figure) => figure.replace(".", ","));
+    await type(visit, "KitReelName", "Feeder 55");
+    await type(visit, "KitReelRatio", ratio);
+    await type(visit, "KitReelDiameter", diameter);
+    await visit.click("#KitNewReel");
+    await visit.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 5000 });
+    await closeKit(visit);
+    await visit.reload();
+    await ready(visit);
+    await visit.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 10000 });
+    assert.deepEqual([await value(visit, "Edit2"), await value(visit, "Edit3")], [ratio, diameter]);
+    await type(visit, "Edit1", "50");
+    await visit.click("#Button2");
+    await visit.waitForFunction(() => document.getElementById("KitEstimate")?.hidden === false, { timeout: 5000 });
+    assert.match(await text(visit, "KitEstimate"), /^≈ \d+,\d m ± \d+,\d · /);
+    assert.equal(await visit.$eval("#KitWindow", (dialog) => dialog.open), false, "the kit left closed");
+  } finally {
+    await context.close();
+  }
+});
+
+test("IndexedDB refused: the kit opens for this visit only, said in the page's language, and keeps a reel", async () => {
+  const context = await browser.createBrowserContext();
+  try {
+    const refused = await watchedPage("es-ES", touch(360, 740), context);
+    await refused.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => {
+        throw new DOMException("The user denied permission to access the database.", "UnknownError");
+      };
+    });
+    await refused.goto(`${origin}/`);
+    await ready(refused);
+    await openKit(refused);
+    assert.equal(await refused.$eval("#KitVisitOnly", (note) => note.hidden), false);
+    assert.match(await text(refused, "KitVisitOnly"), /^Este navegador no deja a la página guardar datos/);
+    assert.equal(await refused.$eval("#ErrorReport", (report) => report.open), false, "no English failure");
+    await type(refused, "KitReelName", "Surf 5000");
+    await type(refused, "KitReelRatio", "4,8");
+    await type(refused, "KitReelDiameter", "5,5");
+    await refused.click("#KitNewReel");
+    await refused.waitForFunction(() => document.querySelectorAll("#KitReel option").length === 2, { timeout: 5000 });
+  } finally {
+    await context.close();
+  }
+});
+
 test("a spot gives the turns that bring its distance back, and the wraps", async () => {
   await openKit();
   await type(kitPage, "KitSpotName", "Gravel bar");
@@ -1439,6 +1492,32 @@ test("a reel given by its retrieve per turn in place of a diameter gives the cor
   assert.deepEqual([await value(kitPage, "KitReelDiameter"), await value(kitPage, "KitReelRetrieve")], ["", "78"]);
   kitAudits.push(...await auditKit("a reel given by its retrieve"));
   await deleteReel(before);
+});
+
+test("at 200 % text on the narrowest phone, tabbing through the kit keeps its title bar and close button on screen", async () => {
+  const cdp = await kitPage.createCDPSession();
+  await kitPage.setViewport(touch(320, 640));
+  await cdp.send("Page.setFontSizes", { fontSizes: { standard: 32 } });
+  try {
+    await openKit();
+    const stops = await kitPage.$$eval("#KitWindow :is(input, select, button, [href])", (found) => found.length);
+    const offScreen = [];
+    for (let stop = 0; stop <= stops; ++stop) {
+      await kitPage.keyboard.press("Tab");
+      const place = await kitPage.evaluate(() => {
+        const bar = document.querySelector("#KitWindow .titlebar").getBoundingClientRect();
+        return bar.top < 0 || bar.bottom > innerHeight ? `${document.activeElement.id}: title bar at ${bar.top}` : "";
+      });
+      if (place)
+        offScreen.push(place);
+    }
+    assert.deepEqual(offScreen, []);
+    await closeKit();
+  } finally {
+    await cdp.send("Page.setFontSizes", { fontSizes: { standard: 16 } });
+    await cdp.detach();
+    await kitPage.setViewport(touch(360, 740));
+  }
 });
 
 test("axe-core finds nothing in the kit's views and states, with more contrast and in forced colours", () => {

@@ -8,6 +8,7 @@ import { announce, element } from "./page_elements.js";
 import { calculatorFields } from "./calculator.js";
 import { currentNumberFormat } from "./number_formatting.js";
 import { storedLanguage } from "./language_choice.js";
+import { reelChosenBefore } from "./kit/kit_settings.js";
 import { offerUpdateIfOutdated } from "./update_offer.js";
 
 /** @typedef {Awaited<ReturnType<typeof import("./kit/kit_view.js").createKit>>} Kit */
@@ -60,19 +61,41 @@ function loadKitScript() {
   });
 }
 
-/** @param {HTMLElement} command */
-async function openKit(command) {
-  const started = await brixo;
-  if (!kit)
-    await offerUpdateIfOutdated();
+/** @param {BrixoModule} started */
+function startKit(started) {
   kit ??= loadKitScript().then(() => /** @type {{ brixoKit: typeof import("./kit.js") }} */ (
     /** @type {unknown} */ (window)).brixoKit.createKit({
     brixo: started, language: () => language, numberFormat: currentNumberFormat, showModal, reportError, announce,
     fields: calculatorFields(),
   }));
   kit.catch(() => { kit = null; });
+  return kit;
+}
+
+let updateAsked = false;
+/** @param {HTMLElement} command */
+async function openKit(command) {
+  const started = await brixo;
+  if (!updateAsked) {
+    updateAsked = true;
+    await offerUpdateIfOutdated();
+  }
+  const opening = startKit(started);
   afterCommand(command);
-  (await kit).open();
+  (await opening).open();
+}
+
+/**
+ * The next visit: a reel chosen before fills the calculator's ratio and
+ * diameter, and its estimate follows each Result, without the kit being
+ * opened. Its code loads once the page is ready, never before the first paint.
+ */
+export function startKitIfReelChosen() {
+  if (!reelChosenBefore())
+    return;
+  brixo.then(startKit).then((started) => started.fillCalculator(), (error) => {
+    console.warn("Brixo's kit did not start:", error);
+  });
 }
 
 /** @param {BrixoModule} started */

@@ -4,7 +4,7 @@
 import { anythingTyped, onCreate, setUpFields } from "./calculator.js";
 import { reportError, setUpDialogs } from "./dialogs.js";
 import { storedLanguage } from "./language_choice.js";
-import { addKitCommand, kitLanguage, kitResult, kitStarted, kitUnavailable } from "./kit_loader.js";
+import { addKitCommand, kitLanguage, kitResult, kitStarted, kitUnavailable, startKitIfReelChosen } from "./kit_loader.js";
 import { setUpMenuBar } from "./menu_bar.js";
 import { startNumberFormat } from "./number_formatting.js";
 import { setUpUpdateOffer, watchForUpdates } from "./update_offer.js";
@@ -45,7 +45,10 @@ module.addEventListener("load", () => createBrixo().then(
     kitStarted(brixo);
     onCreate(brixo, { onResult: kitResult, onLanguage: kitLanguage });
     document.documentElement.dataset.ready = "true";
-    setTimeout(startBackgroundWork);
+    setTimeout(() => {
+      startBackgroundWork();
+      startKitIfReelChosen();
+    });
   }),
   reportLoadFailure));
 module.addEventListener("error", () => reportLoadFailure(null));

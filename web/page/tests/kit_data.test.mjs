@@ -6,9 +6,11 @@ import { test } from "node:test";
 import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv, parseKitCsvInSteps } from "../src/kit/kit_csv.js";
 import { planImport, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes, plainDecimal } from "../src/kit/kit_numbers.js";
+import { memoryKitStore } from "../src/kit/kit_memory_store.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
 import { defaultSettings, settingsFrom } from "../src/kit/kit_settings.js";
-import { StoreClosedForNewerPage, askForPersistentStorage, openKitStore, schemaVersion, writeFailureText }
+import { RecordGoneElsewhere, StoreClosedForNewerPage, StoreHeldByOlderPage, askForPersistentStorage, openKitStore,
+  schemaVersion, writeFailureText }
   from "../src/kit/kit_storage.js";
 import { openDB } from "idb";
 
@@ -154,12 +156,52 @@ test("an import adds what is new, counts what the device has, and adds nothing f
   }
 });
 
+test("a time a spreadsheet wrote with less precision is the stored one; a time beyond it, or another field, is not", () => {
+  const stored = "2026-05-01T08:00:41.268Z";
+  const withCast = (time, turns = "14") => ({ ...sample(), casts: [{ ...sample().casts[0], time, turns }] });
+  // [the file's time, its turns, already here]
+  const cases = [
+    ["2026-05-01T08:00:41.268Z", "14", true],
+    ["2026-05-01T08:00:41.000Z", "14", true],
+    ["2026-05-01T08:00:42.000Z", "14", true],
+    ["2026-05-01T08:00:41.300Z", "14", true],
+    ["2026-05-01T08:00:41.270Z", "14", true],
+    ["2026-05-01T08:00:00.000Z", "14", true],
+    ["2026-05-01T08:01:00.000Z", "14", true],
+    ["2026-05-01T08:00:43.000Z", "14", false],
+    ["2026-05-01T08:00:41.269Z", "14", false],
+    ["2026-05-01T08:00:41.400Z", "14", false],
+    ["2026-05-01T08:02:00.000Z", "14", false],
+    ["2026-05-01T08:00:41.000Z", "15", false],
+  ];
+  for (const [time, turns, already] of cases) {
+    const plan = planImport(kitDataToCsv(withCast(time, turns)), withCast(stored));
+    assert.deepEqual([plan.alreadyHad, plan.refused.length], already ? [recordCount(sample()), 0] : [recordCount(sample()) - 1, 1],
+                     `${time}, ${turns} turns`);
+  }
+  // The device's own time is the precise one: a file more precise than it is another record.
+  assert.equal(planImport(kitDataToCsv(withCast(stored)), withCast("2026-05-01T08:00:41.000Z")).refused.length, 1);
+});
+
 let databases = 0;
+// A database as the kit's first schema made it.
+const firstSchema = (name) => openDB(name, 1, {
+  upgrade(database) {
+    for (const kind of ["reels", "calibrations", "spots", "casts"])
+      database.createObjectStore(kind, { keyPath: "id" });
+  },
+});
 const freshStore = (report) => openKitStore(report, `test-${++databases}`);
+// The device's store, and the one in memory for a visit without IndexedDB: the same behaviour.
+const kindsOfStore = [["on the device", freshStore], ["for this visit only", memoryKitStore]];
 
 test("the store keeps what it is given, and a batch is all or nothing", async () => {
+  for (const [where, open] of kindsOfStore)
+    await keepsWhatItIsGiven(where, open);
+});
+async function keepsWhatItIsGiven(where, open) {
   const failures = [];
-  const store = await freshStore((error) => failures.push(error));
+  const store = await open((error) => failures.push(error));
   await store.addAll(sample());
   assert.deepEqual(await store.readAll(), sortedById(sample()));
   const more = { ...emptyKitData(), spots: [{ ...sample().spots[0], id: "s2" }], reels: [sample().reels[0]] };
@@ -171,9 +213,20 @@ test("the store keeps what it is given, and a batch is all or nothing", async ()
   await store.remove("reels", "r2");
   assert.deepEqual((await store.readAll()).casts, []);
   assert.deepEqual((await store.readAll()).reels.map((reel) => reel.id), ["r1"]);
-  await assert.rejects(store.put("reels", { name: "no id" }));
-  assert.equal(failures.length, 2);
+  await assert.rejects(store.put("reels", { name: "no id" }), undefined, where);
+  assert.equal(failures.length, 2, where);
+  // A change that needs a record gone elsewhere writes nothing of itself.
+  await assert.rejects(store.change({ put: { spots: [{ ...sample().spots[0], id: "s3" }] }, requires: { reels: ["r2"] } }),
+                       RecordGoneElsewhere, where);
+  assert.deepEqual((await store.readAll()).spots.map((spot) => spot.id), ["s1"], where);
   store.close();
+}
+
+test("an older page holding the database open: the opening gives up, for a kit of this visit only", { timeout: 10000 }, async () => {
+  const name = `test-${++databases}`;
+  const older = await firstSchema(name);
+  await assert.rejects(openKitStore(() => {}, name), StoreHeldByOlderPage);
+  older.close();
 });
 
 test("the store opens at its schema version and keeps its data across openings", async () => {
@@ -281,12 +334,7 @@ test("every kit text is there in the seven languages, with the same placeholders
 
 test("a database of the first schema is brought up to date in its upgrade, its records kept", async () => {
   const name = `test-${++databases}`;
-  const first = await openDB(name, 1, {
-    upgrade(database) {
-      for (const kind of ["reels", "calibrations", "spots", "casts"])
-        database.createObjectStore(kind, { keyPath: "id" });
-    },
-  });
+  const first = await firstSchema(name);
   const { retired, ...firstReel } = sample().reels[0];
   const { stickSpacing, ...firstCast } = sample().casts[0];
   await first.put("reels", firstReel);
@@ -327,7 +375,10 @@ test("a database of schema 3 is brought up to date in its upgrade: reels without
 });
 
 test("the casts log reads a page at a time, newest first, with none left out or twice where times are equal", async () => {
-  const store = await freshStore(() => {});
+  for (const [where, open] of kindsOfStore)
+    await readsByPages(where, await open(() => {}));
+});
+async function readsByPages(where, store) {
   const casts = Array.from({ length: 120 }, (_, index) => ({ ...sample().casts[0], id: `k${String(index).padStart(3, "0")}`,
     time: new Date(Date.UTC(2026, 4, 1, 8, Math.floor(index / 3))).toISOString() }));
   await store.addAll({ ...emptyKitData(), casts });
@@ -340,11 +391,11 @@ test("the casts log reads a page at a time, newest first, with none left out or 
       break;
     page = await store.castPage(50, page.next);
   }
-  assert.deepEqual(read, newestFirst.map((cast) => cast.id));
-  assert.equal(await store.castCount(), 120);
-  assert.deepEqual((await store.castsSince(casts[117].time)).map((cast) => cast.id).sort(), ["k117", "k118", "k119"]);
+  assert.deepEqual(read, newestFirst.map((cast) => cast.id), where);
+  assert.equal(await store.castCount(), 120, where);
+  assert.deepEqual((await store.castsSince(casts[117].time)).map((cast) => cast.id), ["k117", "k118", "k119"], where);
   store.close();
-});
+}
 
 test("an import in steps adds every record and tells its progress; a failed step takes out what the others added", async () => {
   const failures = [];

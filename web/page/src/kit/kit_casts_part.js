@@ -13,6 +13,10 @@ import { kitTextNodes, unitName } from "./kit_texts.js";
 const outingLength = 12 * 3600 * 1000;
 // The log shows the latest casts, and older ones a page at a time on demand.
 const pageSize = 50;
+// What a date's toLocaleString shows, from one formatter made once.
+/** @type {Intl.DateTimeFormatOptions} */
+const dateAndTime = { year: "numeric", month: "numeric", day: "numeric", hour: "numeric", minute: "numeric",
+  second: "numeric" };
 
 /**
  * @param {import("./kit_session.js").KitSession} session
@@ -33,16 +37,47 @@ export function castsPart(session) {
   let readings = 0;
   let shown = Promise.resolve();
 
-  /** @param {Cast} cast */
-  function entry(cast) {
+  // Each cast's entry, by id, kept while it reads the same: a change redraws
+  // only the entries it changes, and the focus stays where it was.
+  /** @type {Map<string, { reads: string, item: HTMLLIElement }>} */
+  let entries = new Map();
+  /** @type {{ locale: string, times: Intl.DateTimeFormat } | null} */
+  let timeFormat = null;
+
+  /** @param {string} time */
+  function localTime(time) {
+    if (timeFormat?.locale !== session.locale)
+      timeFormat = { locale: session.locale, times: new Intl.DateTimeFormat(session.locale, dateAndTime) };
+    return timeFormat.times.format(new Date(time));
+  }
+
+  /**
+   * @param {Cast} cast
+   * @param {Map<string, { reads: string, item: HTMLLIElement }>} kept  the entries drawn before
+   */
+  function keyedEntry(cast, kept) {
     const format = session.format;
     const language = session.language;
     const reel = session.data.reels.find((candidate) => candidate.id === cast.reel);
-    const values = { time: new Date(cast.time).toLocaleString(session.locale),
+    const values = { time: localTime(cast.time),
       reel: reel?.name || session.t("noReel"), turns: typedNumber(cast.turns, format),
       design: typedNumber(cast.design, format),
       estimate: cast.estimate ? `≈ ${typedNumber(cast.estimate, format)} ${unitName(language, cast.unit)}` : "—" };
     const text = session.t("castEntry", values);
+    const before = kept.get(cast.id);
+    const reads = `${language} ${text}`;
+    const item = before?.reads === reads ? before.item : entry(cast, language, values, text);
+    entries.set(cast.id, { reads, item });
+    return item;
+  }
+
+  /**
+   * @param {Cast} cast
+   * @param {number} language
+   * @param {Record<string, string>} values
+   * @param {string} text
+   */
+  function entry(cast, language, values, text) {
     const remove = button(`KitDelete-${cast.id}`);
     remove.textContent = session.t("delete");
     remove.setAttribute("aria-label", `${session.t("delete")}: ${text}`);
@@ -56,7 +91,12 @@ export function castsPart(session) {
     const [page, recent] = await Promise.all([session.store.castPage(pageSize), session.store.castsSince(since)]);
     if (reading !== readings)
       return;
-    replaceContent(castList, page.casts.map(entry));
+    const kept = entries;
+    entries = new Map();
+    const items = page.casts.map((cast) => keyedEntry(cast, kept));
+    // Only when the list changes: the entries kept are moved, never made again.
+    if (items.length !== castList.children.length || items.some((item, index) => castList.children[index] !== item))
+      replaceContent(castList, items);
     next = page.next;
     more.hidden = next === null;
     showOuting(recent);
@@ -90,7 +130,7 @@ export function castsPart(session) {
       return;
     const fragment = document.createDocumentFragment();
     for (const cast of page.casts)
-      fragment.append(entry(cast));
+      fragment.append(keyedEntry(cast, entries));
     castList.append(fragment);
     next = page.next;
     more.hidden = next === null;

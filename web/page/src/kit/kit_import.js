@@ -17,12 +17,35 @@ import { emptyKitData, recordKinds } from "./kit_records.js";
  */
 
 /**
- * A record's fields, a time as the instant it names.
+ * A record's fields but its time.
  * @param {object} record
  */
-const sameFields = (record) => JSON.stringify(Object.entries(record)
-  .map(([field, value]) => [field, field === "time" ? Date.parse(value) : value])
+const fieldsButTime = (record) => JSON.stringify(Object.entries(record)
+  .filter(([field]) => field !== "time")
   .sort(([a], [b]) => String(a).localeCompare(String(b))));
+
+// A spreadsheet that saves the file again may write its times to the second,
+// or to the minute, rounding or cutting: a time whose last digits are zeros
+// is the same as a stored one less than one of its last units away.
+const timeUnits = [60000, 1000, 100, 10];
+
+/**
+ * @param {string} stored  the device's time, to the millisecond
+ * @param {string} read  the file's
+ */
+export function sameTime(stored, read) {
+  const had = Date.parse(stored);
+  const given = Date.parse(read);
+  const unit = timeUnits.find((step) => given % step === 0) ?? 1;
+  return Math.abs(had - given) < unit;
+}
+
+/**
+ * @param {Record<string, string>} had  as the device holds it
+ * @param {Record<string, string>} record  as the file gives it
+ */
+const sameRecord = (had, record) => fieldsButTime(had) === fieldsButTime(record) &&
+  (had.time === record.time || (had.time !== undefined && record.time !== undefined && sameTime(had.time, record.time)));
 
 /**
  * @param {string} text  the file
@@ -49,7 +72,7 @@ export function planParsedImport({ data, lineOf, refused }, stored) {
       const had = storedById.get(record.id);
       if (seen.has(`${kind} ${record.id}`))
         refused.push({ line, reason: "sameIdAgain" });
-      else if (had && sameFields(had) !== sameFields(record))
+      else if (had && !sameRecord(had, record))
         refused.push({ line, reason: "otherRecordSameId" });
       else if (had)
         ++alreadyHad;

@@ -201,12 +201,17 @@ export class KitSession {
   chooseReel(id) {
     this.settings.reel = id;
     this.saveSettings();
+    this.fillCalculator();
+    this.showAll();
+  }
+
+  /** The calculator takes the chosen reel's ratio and diameter, as typed in the page's format. */
+  fillCalculator() {
     const reel = this.chosenReel();
     if (reel) {
       this.fields.ratioField.value = typedNumber(reel.ratio, this.format);
       this.fields.diameterField.value = typedNumber(reel.diameter || flangeDiameter(reel), this.format);
     }
-    this.showAll();
   }
 
   /**

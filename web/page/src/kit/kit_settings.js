@@ -38,6 +38,18 @@ export function settingsFrom(stored) {
   return settings;
 }
 
+/**
+ * Whether a reel was chosen on an earlier visit: read at start without the
+ * kit's code, which then loads to fill the calculator from it.
+ */
+export function reelChosenBefore() {
+  try {
+    return settingsFrom(localStorage.getItem(settingsKey)).reel !== "";
+  } catch {
+    return false;
+  }
+}
+
 export function readSettings() {
   try {
     return settingsFrom(localStorage.getItem(settingsKey));

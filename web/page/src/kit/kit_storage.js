@@ -105,6 +105,27 @@ const reported = new WeakSet();
  */
 export const toldAlready = (error) => error instanceof Object && reported.has(error);
 
+/**
+ * Tells the angler of a failed write, once.
+ * @param {(error: unknown) => void} reportWriteFailure
+ * @param {unknown} error
+ * @returns {unknown}  the failure, to be thrown on
+ */
+export function toldFailure(reportWriteFailure, error) {
+  reportWriteFailure(error);
+  if (error instanceof Object)
+    reported.add(error);
+  return error;
+}
+
+/** An older page in another tab holds the database open at its version. */
+export class StoreHeldByOlderPage extends Error {
+  constructor() {
+    super("an older version of the page holds the kit's data open");
+    this.name = "StoreHeldByOlderPage";
+  }
+}
+
 /** A change needed a record that another tab has deleted since this one read it. */
 export class RecordGoneElsewhere extends Error {
   constructor() {
@@ -128,7 +149,13 @@ export class StoreClosedForNewerPage extends Error {
  */
 export async function openKitStore(reportWriteFailure, name = databaseName) {
   let closedForNewer = false;
-  const database = await openDB(name, schemaVersion, {
+  // An older page that does not let go would keep this one waiting: the
+  // opening gives up, and the database, once it opens after all, is closed.
+  let gaveUp = false;
+  /** @type {(error: Error) => void} */
+  let giveUp = () => {};
+  const held = new Promise((_, refused) => { giveUp = refused; });
+  const opening = openDB(name, schemaVersion, {
     upgrade(opened, oldVersion, _, transaction) {
       // Each step's requests keep the transaction alive until the next step starts.
       const upgraded = /** @type {Database} */ (/** @type {unknown} */ (opened));
@@ -150,7 +177,16 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
       closedForNewer = true;
       database.close();
     },
+    blocked() {
+      gaveUp = true;
+      giveUp(new StoreHeldByOlderPage());
+    },
   });
+  opening.then((late) => {
+    if (gaveUp)
+      late.close();
+  }, () => {});
+  const database = /** @type {Database} */ (await Promise.race([opening, held]));
   const opened = () => {
     if (closedForNewer)
       throw new StoreClosedForNewerPage();
@@ -165,10 +201,7 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
       const transaction = opened().transaction(kinds, "readwrite");
       await Promise.all([...writes(transaction), transaction.done]);
     } catch (error) {
-      reportWriteFailure(error);
-      if (error instanceof Object)
-        reported.add(error);
-      throw error;
+      throw toldFailure(reportWriteFailure, error);
     }
   }
   return {

@@ -11,6 +11,7 @@ import { emptyKitData, lengthUnits, measuringMethods } from "./kit_records.js";
 import { reelsPart } from "./kit_reels_part.js";
 import { KitSession, writeFailureReport } from "./kit_session.js";
 import { spotsPart } from "./kit_spots_part.js";
+import { memoryKitStore } from "./kit_memory_store.js";
 import { askForPersistentStorage, openKitStore } from "./kit_storage.js";
 import { methodName, unitName } from "./kit_texts.js";
 import { unitsPart } from "./kit_units_part.js";
@@ -35,8 +36,16 @@ import { unitsPart } from "./kit_units_part.js";
  * @param {import("./kit_session.js").KitContext} context
  */
 export async function createKit(context) {
-  const store = await openKitStore(writeFailureReport(context));
-  askForPersistentStorage(navigator.storage).catch((error) => console.warn("Brixo's kit storage may be cleared:", error));
+  const reportWriteFailure = writeFailureReport(context);
+  // Without IndexedDB the kit opens for this visit only, and says so.
+  let visitOnly = false;
+  const store = await openKitStore(reportWriteFailure).catch((error) => {
+    console.warn("Brixo's kit keeps its data for this visit only:", error);
+    visitOnly = true;
+    return memoryKitStore(reportWriteFailure);
+  });
+  if (!visitOnly)
+    askForPersistentStorage(navigator.storage).catch((error) => console.warn("Brixo's kit storage may be cleared:", error));
   const session = new KitSession(context, store, await store.readGear());
 
   const estimate = estimateLine(session);
@@ -48,6 +57,8 @@ export async function createKit(context) {
   const undoButton = h("button", { type: "button", id: "KitUndo" });
   const undoBar = h("div", { class: "kit-undo", role: "status" }, [undoText, undoButton]);
   undoBar.hidden = true;
+  const visitOnlyNote = h("p", { id: "KitVisitOnly", class: "kit-note" });
+  visitOnlyNote.hidden = !visitOnly;
   /** @type {import("./kit_storage.js").Change | null} */
   let undo = null;
   session.offerUndo = (change, text) => {
@@ -73,7 +84,7 @@ export async function createKit(context) {
   const close = h("button", { type: "button", class: "close", "aria-label": "" }, ["×"]);
   const dialog = h("dialog", { class: "window kit-window", id: "KitWindow", "aria-labelledby": "KitTitle" },
                    [h("header", { class: "titlebar" }, [title, close]),
-                    h("div", { class: "kit" }, [undoBar, ...parts.flatMap((part) => part.sections)])]);
+                    h("div", { class: "kit" }, [visitOnlyNote, undoBar, ...parts.flatMap((part) => part.sections)])]);
   document.body.append(dialog);
   close.addEventListener("click", () => dialog.close());
   dialog.addEventListener("close", dropUndo);
@@ -93,6 +104,7 @@ export async function createKit(context) {
     title.textContent = session.t("kitCommand");
     close.setAttribute("aria-label", context.brixo.pageTexts(language).close);
     undoButton.textContent = session.t("undo");
+    visitOnlyNote.textContent = session.t("visitOnly");
     for (const part of parts) {
       for (const [id, key] of part.captions)
         /** @type {HTMLElement} */ (dialog.querySelector(`#${id}`)).textContent = session.t(key);
@@ -119,6 +131,16 @@ export async function createKit(context) {
     },
     showTexts,
     showEstimate: () => estimate.show(),
+    /**
+     * The next visit: the chosen reel's ratio and diameter go into the
+     * calculator, unless the angler has typed there already.
+     */
+    fillCalculator() {
+      const { ratioField, diameterField } = session.fields;
+      if (ratioField.value === "0" && diameterField.value === "0")
+        session.fillCalculator();
+      estimate.show();
+    },
     /** The kit's data, for a test of the page. */
     data: () => session.data ?? emptyKitData(),
   };
