@@ -16,8 +16,6 @@ start_xvfb 1024x768
 launches() { wc -l < "$work/launches"; }
 # The program has ended; a launch it began is a stand-in opener still running.
 no_opener_running() { ! pgrep -f "$work/xdg-open" >/dev/null; }
-# The clipboard's owner offers the paste.
-offers_paste() { [ "$("$clipboard_text" | head -c 5)" = 99999 ]; }
 wait_for_launches() {
   for _ in $(seq 100); do [ "$(launches)" -ge "$1" ] && return 0; sleep 0.1; done
   fail "expected $1 launches, saw $(launches): $(cat "$work/launches")"
@@ -84,7 +82,7 @@ for target in field help about; do
   "$clipboard_text" --own "$work/paste" &
   owner=$!
   pids+=("$owner")
-  wait_until 10 "the paste to be offered" offers_paste
+  wait_until 10 "the paste to be offered" clipboard_starts_with 99999
   start_cpu=$(cpu_ticks) start_resident=$(resident_kb)
   [ "$target" = field ] || xdotool key ctrl+End
   xdotool key ctrl+v ctrl+a ctrl+c        # then copied back

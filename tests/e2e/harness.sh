@@ -89,6 +89,9 @@ copied_text() {
   done
   printf '%s\n' "$text"
 }
+# clipboard_starts_with TEXT: the clipboard's owner offers text that begins so
+# ($clipboard_text, the test's clipboard reader).
+clipboard_starts_with() { [ "$("$clipboard_text" | head -c ${#1})" = "$1" ]; }
 # open_popup KEY WHAT: a key that opens a menu; returns once the menu is mapped,
 # so that the key after it goes to the menu.
 open_popup() {
