@@ -192,13 +192,15 @@ main_window() {
 
 # start_brixo [VARIABLE=value...]: starts $brixo with the stand-in opener and no
 # desktop session, plus the variables given; sets brixo_pid and window (the
-# main window, focused).
+# main window, focused and painted).
 start_brixo() {
+  require_tools xwd xwdtopnm pamsumm
   "${brixo_environment[@]}" "$@" "$brixo" &
   brixo_pid=$!
   pids+=("$brixo_pid")
   window=$(main_window) || fail "no main window"
   xdotool windowfocus --sync "$window"
+  wait_drawn "$window" "the main window"
 }
 
 is_ended() { ! kill -0 "$1" 2>/dev/null; }

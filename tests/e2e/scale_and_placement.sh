@@ -28,7 +28,6 @@ start_brixo_at() {
   start_brixo QT_SCALE_FACTOR="$1"
   main=$window
   wait_until 10 "the main window to be framed" is_framed "$main"
-  wait_drawn "$main" "the main window"
 }
 end_brixo() {
   xdotool windowfocus --sync "$main"
@@ -216,7 +215,6 @@ for setting in "${settings[@]}"; do
   # shellcheck disable=SC2086 # one word a variable
   start_brixo $variables
   main=$window
-  wait_drawn "$main" "the main window"
   shoot "$main" setting
   main_size=$(window_size "$main")
   xdotool type --delay 30 x
