@@ -56,6 +56,7 @@ active_window() { xdotool getactivewindow 2>/dev/null || true; }
 is_active() { [ "$(active_window)" = "$1" ]; }
 # wait_active WINDOW WHAT: the window manager has made WINDOW the active one.
 wait_active() { wait_until 10 "$2 (window $1 active)" is_active "$1"; }
+# shellcheck disable=SC2053 # the second is a glob pattern
 title_matches() { [[ "$(xdotool getwindowname "$1" 2>/dev/null)" == $2 ]]; }
 # wait_title WINDOW PATTERN: the window's title matches the glob PATTERN.
 wait_title() { wait_until 10 "the title of window $1 to match '$2'" title_matches "$1" "$2"; }
