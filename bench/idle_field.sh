@@ -25,7 +25,7 @@ for length in 1 32767; do
   head -c "$length" /dev/zero | tr '\0' 1 > "$work/text"
   "$clipboard_text" --own "$work/text" &
   owner=$!
-  sleep 0.5
+  wait_until 10 "the clipboard to offer the text" clipboard_starts_with 1
   start_brixo
   xdotool key ctrl+v                     # replaces the selected 0
   for caret in blinking resting; do

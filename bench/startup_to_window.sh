@@ -16,13 +16,12 @@ start_xvfb 1024x768
 # Every window mapped on the screen is reported by xev as it happens.
 exec 4< <(stdbuf -oL xev -root -event substructure)
 pids+=($!)
-sleep 0.5
 
 # xev writes a map as two lines; the second names the window and says whether it
-# is a menu or tooltip. Sets mapped_window.
+# is a menu or tooltip. Sets mapped_window. [SECONDS]: how long to wait, 20 by default.
 wait_for_map() {
   local line
-  while IFS= read -r -t 20 line <&4; do
+  while IFS= read -r -t "${1:-20}" line <&4; do
     [[ $line == MapNotify* ]] && IFS= read -r -t 1 line <&4 || continue
     if [[ $line =~ window\ (0x[0-9a-f]+),\ override\ NO ]]; then
       mapped_window=${BASH_REMATCH[1]}
@@ -31,6 +30,19 @@ wait_for_map() {
   done
   return 1
 }
+
+# The listener is ready once it reports a window mapped: a second xev's own,
+# mapped again until one is reported.
+listening=""
+for _ in $(seq 20); do
+  xev >/dev/null 2>&1 &
+  marker=$!
+  wait_for_map 1 && listening=yes
+  kill "$marker"
+  wait "$marker" 2>/dev/null || true
+  [ -z "$listening" ] || break
+done
+[ -n "$listening" ] || fail "xev reported no window mapped"
 
 times=()
 for _ in $(seq "$runs"); do

@@ -14,15 +14,11 @@ require_tools Xvfb xdotool
 start_xvfb 1024x768
 
 launches() { wc -l < "$work/launches"; }
+# The program has ended; a launch it began is a stand-in opener still running.
+no_opener_running() { ! pgrep -f "$work/xdg-open" >/dev/null; }
 wait_for_launches() {
   for _ in $(seq 100); do [ "$(launches)" -ge "$1" ] && return 0; sleep 0.1; done
   fail "expected $1 launches, saw $(launches): $(cat "$work/launches")"
-}
-# Copies the focused field's whole text and prints it.
-copied_field() {
-  xdotool key --clearmodifiers ctrl+a ctrl+c
-  sleep 0.2
-  "$clipboard_text"
 }
 
 echo "-- type, Result, New, English, Exit through the menu"
@@ -30,36 +26,31 @@ start_brixo
 wait_for_launches 1
 # The turns field has the focus with its "0" selected: typing replaces it.
 xdotool type --delay 30 "155"
-typed=$(copied_field)
+typed=$(copied_text)
 [ "$typed" = "155" ] || fail "the turns field shows '$typed' after typing 155 into it"
 xdotool key Tab; xdotool type --delay 30 "3.8"
 xdotool key Tab; xdotool type --delay 30 "7"
 xdotool key Return                      # Enter in a field presses nothing
 xdotool key Tab Tab Return              # the result field, the Result button, and Enter presses it
-sleep 0.3
 xdotool key shift+Tab                   # back into the result field
-result=$(copied_field)
+result=$(copied_text)
 [ "$result" = "129.4622" ] || fail "the result field shows '$result' after Result"
 xdotool key alt+n                       # New
-sleep 0.3
-result=$(copied_field)
+result=$(copied_text)
 [ "$result" = "0" ] || fail "the result field shows '$result' after New"
-xdotool key alt+n; sleep 0.3            # New, the caret after the copy: the 0 is selected again
+xdotool key alt+n                       # New, the caret after the copy: the 0 is selected again
 xdotool type --delay 30 "7"
-result=$(copied_field)
+result=$(copied_text)
 [ "$result" = "7" ] || fail "the result field shows '$result' after New and 7"
 [ "$(launches)" -eq 1 ] || fail "launches before closing: $(cat "$work/launches")"
-xdotool key alt+l; sleep 0.3; xdotool key n   # Lenguaje > English, by its access keys
-sleep 0.3
-title=$(xdotool getwindowname "$window")
-case "$title" in
-  "BRIXO v1.1 Program to measure the sent meters by ONDAVERA ("*")") ;;
-  *) fail "title after choosing English: '$title'" ;;
-esac
+open_popup alt+l "the Lenguaje menu"
+xdotool key n                           # Lenguaje > English, by its access keys
+wait_title "$window" "BRIXO v1.1 Program to measure the sent meters by ONDAVERA (*)"
 xdotool key alt+e                       # Exit, whose English caption takes E
 finish
 # The opener runs detached: its line may come after the program has ended.
 wait_for_launches 2
+wait_until 10 "the openers started to end" no_opener_running
 [ "$(launches)" -eq 2 ] || fail "launches after Exit: $(cat "$work/launches")"
 while IFS= read -r line; do
   [ "$line" = "1:$address" ] || fail "xdg-open was given '$line'"
@@ -82,13 +73,16 @@ head -c 5242880 /dev/zero | tr '\0' 9 > "$work/paste"
 for target in field help about; do
   start_brixo
   case $target in
-    help) xdotool key alt+a; sleep 0.3; xdotool key s; sleep 0.5 ;;
-    about) xdotool key alt+a; sleep 0.3; xdotool key a; sleep 0.5 ;;
+    help | about)
+      open_popup alt+a "the Ayuda menu"
+      if [ "$target" = help ]; then xdotool key s; else xdotool key a; fi
+      wait_until 10 "the $target window to take the focus" focus_left "$window"
+      ;;
   esac
   "$clipboard_text" --own "$work/paste" &
   owner=$!
   pids+=("$owner")
-  sleep 1
+  wait_until 10 "the paste to be offered" clipboard_starts_with 99999
   start_cpu=$(cpu_ticks) start_resident=$(resident_kb)
   [ "$target" = field ] || xdotool key ctrl+End
   xdotool key ctrl+v ctrl+a ctrl+c        # then copied back
@@ -120,7 +114,9 @@ for target in field help about; do
   done
   [ -n "$box" ] || fail "Result after the paste reported nothing"
   within_budget "Result after the paste, to its report" "$start_cpu"
-  xdotool key Return; sleep 0.3
+  xdotool key Return
+  wait_until 10 "the error box to close" is_unmapped "$box"
+  wait_until 10 "the main window to take the focus back" is_focused "$window"
   xdotool key alt+s                       # Salir
   finish
 done
@@ -131,6 +127,6 @@ start_brixo
 wait_for_launches 1
 kill -TERM "$brixo_pid"
 finish
-sleep 0.3
+wait_until 10 "the openers started to end" no_opener_running
 [ "$(launches)" -eq 1 ] || fail "launches after SIGTERM: $(cat "$work/launches")"
 echo "PASS"

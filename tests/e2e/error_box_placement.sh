@@ -26,8 +26,7 @@ open_error_box() {
 }
 dismiss() {
   xdotool key Return
-  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0; sleep 0.1; done
-  fail "the main window is not active again after the error box"
+  wait_active "$main" "the main window after the error box"
 }
 # await_placed BOX WHAT TEST: waits (at most 5 s) until TEST BOX succeeds: the
 # box is placed again once its frame is published.

@@ -29,6 +29,79 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until
+# it succeeds; after SECONDS the test fails saying that WHAT never came. A key
+# or click is followed by a wait for what it must change, never by a fixed
+# pause: a pause long enough on a quiet machine is too short on a busy one.
+# The command comes last so that it keeps its own arguments.
+wait_until() {
+  local deadline=$((SECONDS + $1)) what=$2
+  shift 2
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited in vain for $what"
+    sleep 0.1
+  done
+}
+# eventually SECONDS CHECK...: a check that fails the test with its own message
+# (through fail), run quietly until it passes or SECONDS have passed, then once
+# aloud: for what the program settles in its own time, as a window it centres
+# again once the window manager has published the frame.
+eventually() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until ("$@") >/dev/null 2>&1 || [ "$SECONDS" -ge "$deadline" ]; do sleep 0.1; done
+  "$@"
+}
+active_window() { xdotool getactivewindow 2>/dev/null || true; }
+is_active() { [ "$(active_window)" = "$1" ]; }
+# wait_active WINDOW WHAT: the window manager has made WINDOW the active one.
+wait_active() { wait_until 10 "$2 (window $1 active)" is_active "$1"; }
+# shellcheck disable=SC2053 # the second is a glob pattern
+title_matches() { [[ "$(xdotool getwindowname "$1" 2>/dev/null)" == $2 ]]; }
+# wait_title WINDOW PATTERN: the window's title matches the glob PATTERN.
+wait_title() { wait_until 10 "the title of window $1 to match '$2'" title_matches "$1" "$2"; }
+# The number of windows of the program $brixo_pid that are mapped: menus and
+# popups included, which carry no title.
+mapped_windows() { xdotool search --onlyvisible --pid "$brixo_pid" 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(mapped_windows)" -gt "$1" ]; }
+# The window with the keyboard focus, with or without a window manager.
+focused_window() { xdotool getwindowfocus 2>/dev/null || true; }
+is_focused() { [ "$(focused_window)" = "$1" ]; }
+focus_left() { local focused; focused=$(focused_window); [ -n "$focused" ] && [ "$focused" != "$1" ]; }
+is_mapped() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+is_unmapped() { ! is_mapped "$1"; }
+# The window manager has framed the window and said so.
+is_framed() { xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -q =; }
+# The window shows more than one colour: the program has painted it.
+is_drawn() {
+  xwd -silent -id "$1" 2>/dev/null | xwdtopnm > "$work/drawn.ppm" 2>/dev/null || return 1
+  [ "$(pamsumm -min -brief "$work/drawn.ppm")" != "$(pamsumm -max -brief "$work/drawn.ppm")" ]
+}
+wait_drawn() { wait_until 10 "$2 to be painted" is_drawn "$1"; }
+# copied_text: copies the focused field's whole text and prints it. The program
+# reads the keys before the clipboard's request, which comes after them; before
+# its first copy the clipboard has no owner and reads empty.
+copied_text() {
+  local text=""
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  for _ in $(seq 50); do
+    text=$("$clipboard_text")
+    [ -n "$text" ] && break
+  done
+  printf '%s\n' "$text"
+}
+# clipboard_starts_with TEXT: the clipboard's owner offers text that begins so
+# ($clipboard_text, the test's clipboard reader).
+clipboard_starts_with() { [ "$("$clipboard_text" | head -c ${#1})" = "$1" ]; }
+# open_popup KEY WHAT: a key that opens a menu; returns once the menu is mapped,
+# so that the key after it goes to the menu.
+open_popup() {
+  local before
+  before=$(mapped_windows)
+  xdotool key "$1"
+  wait_until 10 "$2 to be mapped" more_windows_than "$before"
+}
+
 # in_private_session "$0" "$@": runs the calling script again inside a private
 # session bus, with a private runtime folder for the accessibility bus's socket,
 # so that runs side by side never share either; returns inside that run.
@@ -120,47 +193,48 @@ main_window() {
 
 # start_brixo [VARIABLE=value...]: starts $brixo with the stand-in opener and no
 # desktop session, plus the variables given; sets brixo_pid and window (the
-# main window, focused).
+# main window, focused and painted).
 start_brixo() {
+  require_tools xwd xwdtopnm pamsumm
   "${brixo_environment[@]}" "$@" "$brixo" &
   brixo_pid=$!
   pids+=("$brixo_pid")
   window=$(main_window) || fail "no main window"
   xdotool windowfocus --sync "$window"
-  sleep 0.3
+  wait_drawn "$window" "the main window"
 }
 
+is_ended() { ! kill -0 "$1" 2>/dev/null; }
 # finish: waits for the program started last to end by itself, with exit code 0.
 finish() {
   local code=0
-  for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$brixo_pid" 2>/dev/null && fail "brixo did not end"
+  wait_until 10 "brixo to end" is_ended "$brixo_pid"
   wait "$brixo_pid" || code=$?
   [ "$code" -eq 0 ] || fail "exit code $code"
 }
 
 # The active window once it is another than the one given.
+active_other_than() { local active; active=$(active_window); [ -n "$active" ] && [ "$active" != "$1" ]; }
 window_after() {
-  local window
-  for _ in $(seq 100); do
-    window=$(xdotool getactivewindow 2>/dev/null || true)
-    [ -n "$window" ] && [ "$window" != "$1" ] && { echo "$window"; return 0; }
-    sleep 0.1
-  done
-  fail "no new window became active"
+  wait_until 10 "a window other than $1 to become active" active_other_than "$1"
+  active_window
 }
 # Opens the help (s) or about (a) window from the Ayuda menu over the main
 # window $main; prints its id.
+# Returns once the window manager has framed it and the program painted it.
 open_from_help_menu() {
-  xdotool key alt+a; sleep 0.3; xdotool key "$1"
-  window_after "$main"
-  sleep 0.5
+  local shown
+  open_popup alt+a "the Ayuda menu"
+  xdotool key "$1"
+  shown=$(window_after "$main")
+  wait_until 10 "window $shown to be framed" is_framed "$shown"
+  wait_drawn "$shown" "window $shown"
+  echo "$shown"
 }
 # close_window: Alt+F4 on the active window; the main window $main is active again.
 close_window() {
   xdotool key alt+F4
-  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0; sleep 0.1; done
-  fail "the main window did not become active again"
+  wait_active "$main" "the main window after Alt+F4"
 }
 
 # Prints "LEFT TOP WIDTH HEIGHT" of the window's frame as openbox draws it.

@@ -37,38 +37,17 @@ start_focused() {
     sleep 0.1
   done
   [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || fail "the main window never became active"
-  sleep 0.3
+  main=$window
 }
-keys() { xdotool key --delay 60 "$@"; sleep 0.4; }
-# Copies the focused field's whole text and prints it. Before the program's
-# first copy the clipboard has no owner and reads empty.
-copied_text() {
-  local text=""
-  xdotool key --clearmodifiers ctrl+a ctrl+c
-  for _ in $(seq 20); do
-    text=$("$clipboard_text")
-    [ -n "$text" ] && break
-    sleep 0.1
-  done
-  printf '%s\n' "$text"
-}
-active_window() { xdotool getactivewindow 2>/dev/null || true; }
-# open_window KEY...: the keys open a help or about window, which becomes active.
+# Keys that stay within the focused window: the program reads them in order
+# before whatever comes after them, a copy or another key. Keys that move the
+# focus to another window are followed by a wait for that window.
+keys() { xdotool key --delay 60 "$@"; }
+# open_window MENU-KEY ITEM-KEY: a help or about window, active, from its menu.
 open_window() {
-  local active
-  keys "$@"
-  for _ in $(seq 50); do
-    active=$(active_window)
-    [ -n "$active" ] && [ "$active" != "$window" ] && return
-    sleep 0.1
-  done
-  fail "$* opened no window"
-}
-# Alt+F4 closes the active window, and the main window is active again.
-close_window() {
-  keys alt+F4
-  for _ in $(seq 50); do [ "$(active_window)" = "$window" ] && return; sleep 0.1; done
-  fail "the main window is not active again"
+  open_popup "$1" "the menu of $1"
+  keys "$2"
+  window_after "$window" >/dev/null
 }
 expect_field() {
   local shown
@@ -176,7 +155,8 @@ echo "-- a language command keeps the ratio field's selection"
 keys Tab
 xdotool type --delay 30 "3,8"
 keys shift+Tab Tab
-keys alt+l e
+open_popup alt+l "the Lenguaje menu"
+keys e
 xdotool type --delay 30 "4"
 expect_field "the ratio field after Alt+L E" "4"
 
@@ -184,15 +164,18 @@ echo "-- a click on the menu bar keeps the diameter field's selection; Alt+Z typ
 keys Tab
 xdotool type --delay 30 "7"
 keys shift+Tab Tab
+before=$(mapped_windows)
 xdotool mousemove --window "$window" 120 10 click 1   # opens Lenguaje
-sleep 0.4
+wait_until 10 "the Lenguaje menu to open on a click" more_windows_than "$before"
 keys Escape Escape                     # closes it, then leaves the menu bar
 xdotool type --delay 30 "9"
 keys alt+z
 expect_field "the diameter field after the menu bar's popup and Alt+Z" "9"
 
 echo "-- accessible names follow the language"
-keys alt+l n
+open_popup alt+l "the Lenguaje menu"
+keys n
+wait_title "$window" "BRIXO v1.1 Program to measure the sent meters by ONDAVERA (*)"
 expect_fields "English" "Laps from crank
 Ratio of spool
 Diameter of the drum
@@ -225,13 +208,14 @@ echo "-- a result is announced to a screen reader, in the language chosen, while
 keys Tab Tab                            # from the diameter field to Result
 /usr/bin/python3 "$here/accessible_events.py" brixo 30 > "$work/events" &
 pids+=($!)
-for _ in $(seq 100); do grep -q '^listening$' "$work/events" && break; sleep 0.1; done
-grep -q '^listening$' "$work/events" || fail "the AT-SPI listener did not start"
+wait_until 10 "the AT-SPI listener to start" grep -q '^listening$' "$work/events"
 # The program learns of a new listener from the bus in its own time: Result until
-# the first announcement arrives.
+# the first announcement arrives, each given a second to be announced.
+announced() { grep -q '^notification' "$work/events"; }
 for _ in $(seq 20); do
   keys Return
-  grep -q '^notification' "$work/events" && break
+  for _ in $(seq 10); do announced && break; sleep 0.1; done
+  announced && break
 done
 announced=$(grep -v '^listening$' "$work/events" | sort -u)
 [ "$announced" = 'notification "Result: 5.652 Meters"' ] || fail "announced after Result: '$announced'"
@@ -247,7 +231,7 @@ while read -r command; do
   shown=$(timeout 30 /usr/bin/python3 "$here/accessible_action.py" brixo "menu item" "$command" dialog) ||
     fail "$command through AT-SPI: '$shown'"
   [[ "$shown" == "returned"$'\n''showing "BRIXO '*'" | '"$command" ]] || fail "$command through AT-SPI: $shown"
-  for _ in $(seq 50); do [ "$(active_window)" != "$window" ] && break; sleep 0.1; done
+  window_after "$window" >/dev/null
   close_window
 done <<'COMMANDS'
 Sobre Brixo
@@ -264,9 +248,7 @@ app=.hidden
 start_focused "$work/.hidden"
 xdotool type --delay 30 "x"
 keys Tab Tab Tab Tab Return             # Result, with "x" in the turns field
-box=$window
-for _ in $(seq 50); do box=$(active_window); [ -n "$box" ] && [ "$box" != "$window" ] && break; sleep 0.1; done
-[ -n "$box" ] && [ "$box" != "$window" ] || fail "no error box"
+box=$(window_after "$window")
 names=$(xprop -id "$box" WM_NAME _NET_WM_NAME | sed 's/ *$//')
 [ "$names" = 'WM_NAME(STRING) =
 _NET_WM_NAME(UTF8_STRING) =' ] || fail "the error box's title: $names"
@@ -276,14 +258,13 @@ expect_tree "error box" alert 'alert "Invalid variant type conversion."
   panel ""
     push button "OK" [focused]'
 keys Return
+wait_active "$window" "the main window after Enter on the error box"
 
 echo "-- an error box destroyed from outside: the main window takes input again and Alt+F4 ends the program"
 keys Return                             # Result again: the button kept the focus
-for _ in $(seq 50); do box=$(active_window); [ -n "$box" ] && [ "$box" != "$window" ] && break; sleep 0.1; done
-[ -n "$box" ] && [ "$box" != "$window" ] || fail "no second error box"
+box=$(window_after "$window")
 xdotool windowclose "$box"
-for _ in $(seq 50); do [ "$(active_window)" = "$window" ] && break; sleep 0.1; done
-[ "$(active_window)" = "$window" ] || fail "the main window is not active after the error box was destroyed"
+wait_active "$window" "the main window after the error box was destroyed"
 [ -z "$(/usr/bin/python3 "$here/accessible_fields.py" "$app" alert)" ] || fail "AT-SPI still shows the destroyed error box"
 keys shift+Tab shift+Tab shift+Tab shift+Tab
 xdotool type --delay 30 "12"

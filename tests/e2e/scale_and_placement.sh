@@ -27,19 +27,20 @@ stop_screen() {
 start_brixo_at() {
   start_brixo QT_SCALE_FACTOR="$1"
   main=$window
-  sleep 0.2
+  wait_until 10 "the main window to be framed" is_framed "$main"
 }
 end_brixo() {
   xdotool windowfocus --sync "$main"
   xdotool key alt+F4
-  for _ in $(seq 100); do kill -0 "$brixo_pid" 2>/dev/null || break; sleep 0.1; done
-  ! kill -0 "$brixo_pid" 2>/dev/null || fail "brixo did not end on Alt+F4"
+  wait_until 10 "brixo to end on Alt+F4" is_ended "$brixo_pid"
   wait "$brixo_pid" || fail "brixo ended with $?"
 }
 
 # A frame wider than the screen keeps its right end, with the close button, on
-# it; one taller keeps its title bar.
-check_centred() {
+# it; one taller keeps its title bar. A window is centred again once its frame
+# is published.
+check_centred() { eventually 10 check_centred_now "$@"; }
+check_centred_now() {
   local name=$1 left top width height screen_width screen_height
   read -r left top width height <<<"$(frame_of "$2")"
   screen_width=${screen_size%x*} screen_height=${screen_size#*x}
@@ -188,9 +189,7 @@ for row in "1366x768 192 -" "1280x720 192 -" "1280x720 144 -" "1366x768 - 3"; do
   xdotool type --delay 30 x
   xdotool key Tab Tab Tab Tab Return    # Result with "x" in the turns field: the error box
   error_box=$(window_after "$main")
-  # Placed again once its frame is published.
-  for _ in $(seq 50); do (check_whole "error box" "$error_box") 2>/dev/null && break; sleep 0.1; done
-  check_whole "error box" "$error_box"
+  eventually 10 check_whole "error box" "$error_box"
   xdotool key Return
   end_brixo
   check_text fit "$scale" "$main_height"
@@ -216,13 +215,13 @@ for setting in "${settings[@]}"; do
   # shellcheck disable=SC2086 # one word a variable
   start_brixo $variables
   main=$window
-  sleep 0.2
   shoot "$main" setting
   main_size=$(window_size "$main")
   xdotool type --delay 30 x
   xdotool key Tab Tab Tab Tab Return    # Result with "x" in the turns field: the error box
   error_box=$(window_after "$main")
-  sleep 0.5
+  wait_until 10 "the error box to be framed" is_framed "$error_box"
+  wait_drawn "$error_box" "the error box"
   box_size=$(window_size "$error_box")
   xdotool key Return
   end_brixo
@@ -234,6 +233,10 @@ for setting in "${settings[@]}"; do
   [ "$measured" = "$reference" ] || fail "$variables at Xft.dpi $dpi: $measured; at the scale 1.5: $reference"
 done
 
+scrolled() {
+  shoot_without_caret "$1" "help-scrolled-$2"
+  ! cmp -s "$work/help-top-$2.ppm" "$work/help-scrolled-$2.ppm"
+}
 echo "-- the help window on a 1366x768 laptop at 144 and 120 dots per inch: wholly on the screen, its scroll bar's lower arrow within reach"
 for dpi in 144 120; do
   start_screen 1366x768
@@ -247,10 +250,8 @@ for dpi in 144 120; do
   read -r inner_width inner_height <<<"$(xwininfo -id "$help" | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w, h }')"
   shoot_without_caret "$help" "help-top-$dpi"
   xdotool mousemove --window "$help" $((inner_width - 4)) $((inner_height - 4)) click --repeat 5 1
-  sleep 0.3
-  shoot_without_caret "$help" "help-scrolled-$dpi"
-  ! cmp -s "$work/help-top-$dpi.ppm" "$work/help-scrolled-$dpi.ppm" ||
-    fail "help window at $dpi dots per inch: the scroll bar's lower arrow does not scroll"
+  wait_until 10 "the help window at $dpi dots per inch to scroll on its scroll bar's lower arrow" \
+    scrolled "$help" "$dpi"
   close_window
   end_brixo
   stop_screen
@@ -276,13 +277,26 @@ main_type=$(xprop -id "$main" _NET_WM_WINDOW_TYPE)
 # a state that stretches it, returns to its own size, frame and place.
 check_actions main "$main" fullscreen-allowed
 main_frame=$(frame_of "$main")
+# Every change of the window's states, as the window manager makes it.
+stdbuf -oL xprop -spy -id "$main" _NET_WM_STATE >> "$work/states" &
+pids+=($!)
+wait_until 10 "xprop to report the main window's states" test -s "$work/states"
+# The states went to fullscreen and, on a later change, out of it.
+left_fullscreen() { awk '/FULLSCREEN/ { entered = 1; next } entered { left = 1 } END { exit !left }' "$work/states"; }
+frame_is() { [ "$(frame_of "$main")" = "$1" ]; }
 for states in _NET_WM_STATE_FULLSCREEN "_NET_WM_STATE_MAXIMIZED_VERT _NET_WM_STATE_MAXIMIZED_HORZ"; do
+  : > "$work/states"
   # shellcheck disable=SC2086 # one word a state
   "$request" "$main" $states || fail "could not request $states"
-  sleep 1
+  # A maximise refused changes nothing: a fullscreen request after it, which
+  # the window manager handles after it, shows when it has been handled.
+  [ "$states" = _NET_WM_STATE_FULLSCREEN ] || "$request" "$main" _NET_WM_STATE_FULLSCREEN ||
+    fail "could not request fullscreen"
+  wait_until 10 "the main window to enter fullscreen and leave it after $states" left_fullscreen
+  wait_until 10 "the main window's frame to return to $main_frame after $states" frame_is "$main_frame"
   state=$(xprop -id "$main" _NET_WM_STATE)
   state=${state#*= }
-  echo "   main, $states requested: a second later states ${state:-none}, frame $(frame_of "$main")"
+  echo "   main, $states requested: states ${state:-none}, frame $(frame_of "$main"), on the way $(sed 's/.*= *//' "$work/states" | tr '\n' ';')"
   [[ "$state" != *FULLSCREEN* && "$state" != *MAXIMIZED* ]] || fail "main window stays $state after $states"
   [ "$(frame_of "$main")" = "$main_frame" ] || fail "main window's frame $(frame_of "$main") after $states, $main_frame before"
 done
@@ -292,9 +306,7 @@ for key in s a; do
   shown=$(open_from_help_menu "$key")
   check_actions "window of Ayuda > $key" "$shown"
   xdotool windowclose "$shown"
-  for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break; sleep 0.1; done
-  [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] ||
-    fail "the main window is not active again after the window of Ayuda > $key was destroyed"
+  wait_active "$main" "the main window after the window of Ayuda > $key was destroyed"
   reopened=$(open_from_help_menu "$key")
   [ "$reopened" != "$shown" ] || fail "Ayuda > $key showed the destroyed window"
   check_actions "window of Ayuda > $key, reopened" "$reopened"

@@ -15,11 +15,8 @@ require_tools Xvfb openbox xdotool xprop xwininfo
 # be active again.
 withdraw() {
   xdotool windowunmap "$1"
-  for _ in $(seq 100); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && return 0; sleep 0.1; done
-  fail "the main window is not active again after the $2 was withdrawn"
+  wait_active "$main" "the main window after the $2 was withdrawn"
 }
-
-viewable() { [ "$(xwininfo -id "$1" | sed -n 's/.*Map State: *//p')" = IsViewable ]; }
 
 start_screen 1280x1024
 start_brixo
@@ -29,7 +26,7 @@ for key in s a; do
   shown=$(open_from_help_menu "$key")
   withdraw "$shown" "window of Ayuda > $key"
   reopened=$(open_from_help_menu "$key")
-  viewable "$reopened" || fail "the window of Ayuda > $key is not shown again"
+  is_mapped "$reopened" || fail "the window of Ayuda > $key is not shown again"
   close_window
 done
 
