@@ -34,6 +34,9 @@ constexpr Setting OneScale[] = {
 constexpr const char* ScaleFactor = "QT_SCALE_FACTOR";
 // The menu bar above the main window's client area, at scale 1.
 constexpr int MenuBarHeight = 20;
+// Wider than the frames window managers draw, at scale 1: windows that fit
+// inside it need no window to ask for the real one.
+const QMargins WidestFrame(32, 64, 32, 32);
 }  // namespace
 
 DesktopScaling::DesktopScaling()
@@ -101,6 +104,8 @@ std::optional<qreal> ShrinkToFitScreen()
     const design::WindowRow& about = design::Row(design::Window::About);
     const std::array sizes = {QSize(main.clientWidth, main.clientHeight + MenuBarHeight),
                               QSize(about.clientWidth, about.clientHeight)};
+    if (FittingScale(scale, area, WidestFrame * scale, sizes) >= scale)
+        return std::nullopt;
     QMargins frame;
     {
         QWidget probe;
