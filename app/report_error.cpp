@@ -39,20 +39,12 @@ protected:
     void showEvent(QShowEvent* event) override
     {
         QMessageBox::showEvent(event);
-        // A window manager adds its frame after the first showing: the box
-        // is placed again when the frame it publishes is known.
-        const std::optional<QMargins> published = FrameExtents(this);
-        awaitingFrame_ = !published;
-        Place(published.value_or(QMargins()));
+        Place(frameAwait_.Shown(*this, QMargins()));
     }
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override
     {
-        if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
-            if (const std::optional<QMargins> frame = FrameExtents(this)) {
-                awaitingFrame_ = false;
-                Place(*frame);
-            }
-        }
+        if (const std::optional<QMargins> frame = frameAwait_.Published(*this, eventType, message))
+            Place(*frame);
         // Once Qt has finished with the event: hiding now would pull the
         // native window from under the handler still reading it.
         if (IsDestructionOf(eventType, message, *this) || withdrawal_.IsWithdrawal(eventType, message, *this))
@@ -75,7 +67,7 @@ private:
 
     QPointer<QWidget> over_;
     WithdrawalWatch withdrawal_;
-    bool awaitingFrame_ = false;
+    FrameAwait frameAwait_;
 };
 
 ErrorBox& CurrentBox()

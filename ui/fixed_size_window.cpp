@@ -12,7 +12,6 @@
 #include "lang/caption_set.h"
 #include "ui/utf8_text.h"
 #include "ui/window_placement.h"
-#include "x11/frame_extents.h"
 #include "x11/window_manager_hints.h"
 #include "x11/withdrawal_watch.h"
 
@@ -63,11 +62,7 @@ void FixedSizeWindow::showEvent(QShowEvent* event)
     }
     if (!placed_) {
         placed_ = true;
-        // A window manager adds its frame after the first showing: the window
-        // is centred again when the frame it publishes is known.
-        const std::optional<QMargins> published = FrameExtents(this);
-        awaitingFrame_ = !published;
-        CentreOnScreen(published.value_or(FrameMargins()));
+        CentreOnScreen(frameAwait_.Shown(*this, FrameMargins()));
     }
     QWidget::showEvent(event);
 }
@@ -95,12 +90,8 @@ bool FixedSizeWindow::nativeEvent(const QByteArray& eventType, void* message, qi
     }
     if (withdrawal_->IsWithdrawal(eventType, message, *this) && modalLoop_)
         SetModalResult(2);
-    if (awaitingFrame_ && IsFrameExtentsChange(eventType, message)) {
-        if (const std::optional<QMargins> frame = FrameExtents(this)) {
-            awaitingFrame_ = false;
-            CentreOnScreen(*frame);
-        }
-    }
+    if (const std::optional<QMargins> frame = frameAwait_.Published(*this, eventType, message))
+        CentreOnScreen(*frame);
     return QWidget::nativeEvent(eventType, message, result);
 }
 

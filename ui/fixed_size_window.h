@@ -11,6 +11,8 @@
 #include <QMargins>
 #include <QWidget>
 
+#include "ui/window_placement.h"
+
 class QEventLoop;
 class QMenuBar;
 
@@ -67,7 +69,7 @@ private:
     bool placed_ = false;
     bool marked_ = false;
     bool nativeLost_ = false;
-    bool awaitingFrame_ = false;
+    FrameAwait frameAwait_;
 };
 
 }  // namespace brixo

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "x11/frame_extents.h"
+
 namespace brixo {
 
 namespace {
@@ -72,6 +74,23 @@ void PlaceCentred(QWidget& window, QSize inner, const QMargins& frame, const QRe
     // Placed by its inner corner: Qt may not know the frame yet.
     const QPoint inside = corner + QPoint(frame.left(), frame.top());
     window.setGeometry(QRect(origin + QPoint(Logical(inside.x(), ratio), Logical(inside.y(), ratio)), inner));
+}
+
+QMargins FrameAwait::Shown(const QWidget& window, const QMargins& assumed)
+{
+    const std::optional<QMargins> published = FrameExtents(&window);
+    awaiting_ = !published;
+    return published.value_or(assumed);
+}
+
+std::optional<QMargins> FrameAwait::Published(const QWidget& window, const QByteArray& eventType, void* message)
+{
+    if (!awaiting_ || !IsFrameExtentsChange(eventType, message))
+        return std::nullopt;
+    const std::optional<QMargins> frame = FrameExtents(&window);
+    if (frame)
+        awaiting_ = false;
+    return frame;
 }
 
 }  // namespace brixo
