@@ -1094,6 +1094,35 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   await kitPicture("web-kit-estimate-360.png", "KitEstimate", "center");
 });
 
+// A phone's page in a browser context of its own, its storage empty and its kit open.
+async function ownKit(body) {
+  const context = await browser.createBrowserContext();
+  try {
+    const angler = await watchedPage("en-US", touch(360, 740), context);
+    await angler.setBypassCSP(true);
+    await angler.goto(`${origin}/`);
+    await ready(angler);
+    await openKit(angler);
+    await body(angler);
+  } finally {
+    await context.close();
+  }
+}
+
+test("which diameter: said under the kit's diameter field, and read with it, in every language", async () => {
+  await ownKit(async (angler) => {
+    const hints = [];
+    for (const language of languages) {
+      await command(angler, language.id);
+      hints.push(await angler.$eval("#KitReelDiameter", (field) =>
+        document.getElementById(field.getAttribute("aria-describedby"))?.textContent ?? ""));
+    }
+    assert.equal(new Set(hints.filter((hint) => hint.length > 40 && !hint.includes("{"))).size, languages.length,
+                 hints.join("\n"));
+    assert.match(hints[1], /^Where the line sits when the spool is full\. A catalogue's spool diameter is the rim's/);
+  });
+});
+
 test("the next visit: the chosen reel fills ratio and diameter in the page's format, its estimate shown unopened", async () => {
   const context = await browser.createBrowserContext();
   try {
