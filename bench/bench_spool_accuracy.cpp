@@ -11,7 +11,12 @@
 // Prints, per reel, calibration and distance, the bias and RMS error of the
 // estimate, how often the truth lay in the band, how wide the band was and
 // how many calibrations were refused; then whether the targets hold.
-// Usage: bench_spool_accuracy [anglers per row, default 400]
+// Usage: bench_spool_accuracy [anglers per row, default 400] [deep]
+// With `deep`, every spool is wound on a core of a fifth the catalogue's
+// diameter, so that every angler's spool holds every distance, however high it
+// was filled: the line level falls just as fast (that depends on the line's
+// thickness and the stroke alone), and no distance row keeps only the anglers
+// who filled their spools high.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -55,15 +60,15 @@ constexpr double Nesting = 0.9;
 class WoundSpool {
 public:
     // Filled from a core worked out from the catalogue's capacity, up to
-    // `gap` below the rim.
-    WoundSpool(const Reel& reel, double gap)
+    // `gap` below the rim; a core of `coreShare` that diameter.
+    WoundSpool(const Reel& reel, double gap, double coreShare)
     {
         pitch_ = reel.line * Nesting;
         wrapsPerLayer_ = std::floor(reel.stroke / reel.line);
         // The core that the catalogue's capacity fills to 1 mm below the rim.
         const double level = reel.rim - 0.002;
         const double area = reel.capacity * reel.line * pitch_ / reel.stroke;
-        const double core = std::sqrt(level * level - 4 * area / std::numbers::pi);
+        const double core = coreShare * std::sqrt(level * level - 4 * area / std::numbers::pi);
         for (double outer = core + 2 * pitch_; outer <= reel.rim - 2 * gap + 1e-12; outer += 2 * pitch_)
             layers_.push_back(std::numbers::pi * (outer - pitch_));
     }
@@ -154,12 +159,13 @@ struct Row {
 
 // One angler: a spool of their own, a calibration, and one cast to each
 // distance. Adds to the rows of this reel and mode, one per distance.
-void SimulateAngler(const Reel& reel, const Mode& mode, std::mt19937_64& random, std::vector<Row>& rows)
+void SimulateAngler(const Reel& reel, const Mode& mode, double coreShare, std::mt19937_64& random,
+                    std::vector<Row>& rows)
 {
     std::uniform_real_distribution<double> unit(-1, 1);
     const double gap = 0.0015 + 0.001 * unit(random);
     const double stretch = 0.015 + 0.01 * unit(random);
-    const WoundSpool spool(reel, gap);
+    const WoundSpool spool(reel, gap, coreShare);
     // True crank turns for a cast of `distance` from the angler: the line
     // beyond the rod's comes back stretched.
     const auto turnsFor = [&](double distance) {
@@ -214,6 +220,7 @@ void SimulateAngler(const Reel& reel, const Mode& mode, std::mt19937_64& random,
 int main(int argc, char** argv)
 {
     const int anglers = argc > 1 ? std::atoi(argv[1]) : 400;
+    const double coreShare = argc > 2 && std::string(argv[2]) == "deep" ? 0.2 : 1;
     std::mt19937_64 random(20261218);
     bool targetsMet = true;
     std::printf("| reel | calibration | distance (m) | bias (m) | RMS (m) | in band | mean band ± (m) | refused |\n");
@@ -222,7 +229,7 @@ int main(int argc, char** argv)
         for (const Mode& mode : Modes) {
             std::vector<Row> rows(std::size(Distances));
             for (int angler = 0; angler < anglers; ++angler)
-                SimulateAngler(reel, mode, random, rows);
+                SimulateAngler(reel, mode, coreShare, random, rows);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const Row& row = rows[i];
                 if (row.answered + row.refused == 0)

@@ -983,15 +983,15 @@ async function closeErrorReport() {
 // [mode, the media feature emulated, its value].
 const auditedModes = [["", "prefers-contrast", "no-preference"], [", more contrast", "prefers-contrast", "more"],
                       [", forced colours", "forced-colors", "active"]];
-async function auditKit(state) {
-  await kitPage.addScriptTag({ content: axeSource });
-  const media = await kitPage.createCDPSession();
+async function auditKit(state, target = kitPage) {
+  await target.addScriptTag({ content: axeSource });
+  const media = await target.createCDPSession();
   const audits = [];
   try {
     for (const [mode, name, value] of auditedModes) {
       await media.send("Emulation.setEmulatedMedia", { features: [{ name, value }] });
-      assert.ok(await kitPage.evaluate((query) => matchMedia(query).matches, `(${name}: ${value})`), `${state}${mode}`);
-      const violations = await kitPage.evaluate(async () => (await window.axe.run(document)).violations
+      assert.ok(await target.evaluate((query) => matchMedia(query).matches, `(${name}: ${value})`), `${state}${mode}`);
+      const violations = await target.evaluate(async () => (await window.axe.run(document)).violations
         .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
       audits.push(...violations.map((violation) => `${state}${mode}: ${violation}`));
     }
@@ -1092,6 +1092,117 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
             `Result ${resultButton.bottom}, estimate ${line.top}–${line.bottom}, web link ${webLink.top}`);
   kitAudits.push(...await auditKit("the estimate under the result"));
   await kitPicture("web-kit-estimate-360.png", "KitEstimate", "center");
+});
+
+// A phone's page in a browser context of its own, its storage empty and its kit open.
+async function ownKit(body) {
+  const context = await browser.createBrowserContext();
+  try {
+    const angler = await watchedPage("en-US", touch(360, 740), context);
+    await angler.setBypassCSP(true);
+    await angler.goto(`${origin}/`);
+    await ready(angler);
+    await openKit(angler);
+    await body(angler);
+  } finally {
+    await context.close();
+  }
+}
+
+test("which diameter: said under the kit's diameter field, and read with it, in every language", async () => {
+  await ownKit(async (angler) => {
+    const hints = [];
+    for (const language of languages) {
+      await command(angler, language.id);
+      hints.push(await angler.$eval("#KitReelDiameter", (field) =>
+        document.getElementById(field.getAttribute("aria-describedby"))?.textContent ?? ""));
+    }
+    assert.equal(new Set(hints.filter((hint) => hint.length > 40 && !hint.includes("{"))).size, languages.length,
+                 hints.join("\n"));
+    assert.match(hints[1], /^Where the line sits when the spool is full\. A catalogue's spool diameter is the rim's/);
+  });
+});
+
+// The answer file's estimate and band by turns for that reel, with a fill gap
+// and casts as given and nothing else: the chart's curve and catalogue line.
+const answersFor = (fillGap, casts) => new Map(readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8")
+  .split("\n").map((line) => line.split("\t"))
+  .filter((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[3] === calibratedRatio &&
+    fields[4] === calibratedDiameter && fields[5] === fillGap && fields[8] === casts &&
+    [6, 7, 9, 10, 11, 12].every((column) => fields[column] === ""))
+  .map((fields) => [fields[2], fields.slice(13)]));
+const chartSeries = ["chartCatalogue", "chartEstimate", "chartBand", "chartMeasured", "chartThisCast"];
+
+test("the calibration chart: the core's figures in its table, redrawn with each measured cast, kept apart in forced colours", async () => {
+  await ownKit(async (angler) => {
+    await type(angler, "KitReelName", "Feeder 55");
+    await type(angler, "KitReelRatio", calibratedRatio);
+    await type(angler, "KitReelDiameter", calibratedDiameter);
+    await angler.click("#KitNewReel");
+    await angler.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 5000 });
+    const figures = () => angler.$$eval("#KitChartFigures tbody tr", (rows) => rows.map(
+      (row) => ({ kind: row.className.replace("kit-chart-row-", ""), cells: [...row.cells].map((cell) => cell.textContent) })));
+    const marks = (kind) => angler.$$eval(`#KitChartPicture .kit-chart-${kind}`, (found) => found.length);
+    const resultAt = async (turns) => {
+      await closeKit(angler);
+      await type(angler, "Edit1", turns);
+      await angler.click("#Button2");
+      await openKit(angler);
+    };
+    await resultAt(calibratedTurns);
+    const uncalibrated = (await figures()).filter((row) => row.kind === "chartCurve");
+    // Uncalibrated and with no fill gap, the estimate is the catalogue's figure.
+    assert.deepEqual(uncalibrated.map(({ cells }) => cells[4]), uncalibrated.map(({ cells }) => cells[3]));
+    assert.deepEqual([await marks("chartMeasured"), await marks("chartThisCast")], [0, 1]);
+    for (const [index, [turns, length]] of calibrationCasts.entries()) {
+      await resultAt(turns);
+      await type(angler, "KitCastLength", length);
+      await angler.click("#KitAddCast");
+      await angler.waitForFunction((count) => document.querySelectorAll("#KitChartPicture .kit-chart-chartMeasured")
+        .length === count, { timeout: 5000 }, index + 1);
+    }
+    await resultAt(calibratedTurns);
+    const rows = await figures();
+    const curve = rows.filter((row) => row.kind === "chartCurve");
+    assert.deepEqual(curve.map(({ cells }) => cells[1]), ["0", "25", "50", "75", "100", "125", "150", "175"]);
+    const calibrated = answersFor("", calibrationCasts.map((cast) => cast.join(":")).join(" "));
+    const catalogue = answersFor("0", "");
+    assert.deepEqual(curve.map(({ cells }) => cells.slice(3)),
+                     curve.map(({ cells }) => [catalogue.get(cells[1])[0], ...calibrated.get(cells[1])]));
+    assert.notDeepEqual(curve.map(({ cells }) => cells[4]), uncalibrated.map(({ cells }) => cells[4]));
+    assert.deepEqual(rows.filter((row) => row.kind !== "chartCurve").map(({ kind, cells }) => [kind, ...cells.slice(1, 3)]),
+                     [...calibrationCasts.map(([turns, length]) => ["chartMeasured", turns, `${length}.0`]),
+                      ["chartThisCast", calibratedTurns, ""]]);
+    assert.deepEqual(rows.at(-1).cells.slice(4), [calibratedEstimate, calibratedBand]);
+    assert.equal(await angler.$eval("#KitChartFigures caption", (caption) => caption.textContent),
+                 "Feeder 55: distancia en m según las vueltas de manivela");
+    assert.deepEqual(await auditKit("the calibration chart", angler), []);
+
+    // Forced colours: every series in the system's text colour, told apart by
+    // its dashes or its marker's shape.
+    const media = await angler.createCDPSession();
+    // Dark, so that the text's colour in forced colours is none the page sets.
+    await media.send("Emulation.setEmulatedMedia", { features: [{ name: "forced-colors", value: "active" },
+                                                                { name: "prefers-color-scheme", value: "dark" }] });
+    const drawn = await angler.evaluate((series) => {
+      const probe = document.createElement("span");
+      probe.style.color = "CanvasText";
+      document.getElementById("KitChart").append(probe);
+      const canvasText = getComputedStyle(probe).color;
+      probe.remove();
+      return { canvasText, series: series.map((kind) => [...document.querySelectorAll(`#KitChartPicture .kit-chart-${kind}`)]
+        .map((element) => { const style = getComputedStyle(element);
+          return `${element.tagName} ${style.stroke} ${style.strokeDasharray}`; })) };
+    }, chartSeries);
+    await media.send("Emulation.setEmulatedMedia", { features: [] });
+    await media.detach();
+    const looks = drawn.series.map((elements) => [...new Set(elements)]);
+    assert.ok(looks.every((kinds) => kinds.length === 1), JSON.stringify(looks));
+    assert.ok(looks.every(([look]) => look.split(" ").slice(1).join(" ").startsWith(drawn.canvasText)),
+              `${drawn.canvasText}: ${JSON.stringify(looks)}`);
+    assert.equal(new Set(looks.map(([look]) => look.replace(drawn.canvasText, ""))).size, chartSeries.length,
+                 JSON.stringify(looks));
+  });
 });
 
 test("the next visit: the chosen reel fills ratio and diameter in the page's format, its estimate shown unopened", async () => {

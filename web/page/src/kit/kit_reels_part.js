@@ -32,11 +32,14 @@ export function reelsPart(session, estimate) {
   const saveReel = button("KitSaveReel");
   const deleteReel = button("KitDeleteReel");
   const addCast = button("KitAddCast");
+  // Catalogues give the rim, which reads long: said where the diameter is typed.
+  const diameterHint = h("p", { id: "KitReelDiameterHint", class: "kit-hint" });
+  reelInputs.diameter.setAttribute("aria-describedby", diameterHint.id);
 
   const sections = [
     section("KitReels", "KitReelsHeading", [
       labelled("KitReel", reelSelect), labelled("KitReelName", reelInputs.name),
-      labelled("KitReelRatio", reelInputs.ratio), labelled("KitReelDiameter", reelInputs.diameter),
+      labelled("KitReelRatio", reelInputs.ratio), labelled("KitReelDiameter", reelInputs.diameter), diameterHint,
       labelled("KitReelRetrieve", reelInputs.retrieve), labelled("KitReelRetrieveUnit", retrieveUnit),
       labelled("KitReelFillGap", reelInputs.fillGap), labelled("KitReelCore", reelInputs.core),
       labelled("KitReelCapacity", reelInputs.capacity), labelled("KitReelRod", reelInputs.rod),
@@ -192,7 +195,7 @@ export function reelsPart(session, estimate) {
   return {
     sections,
     captions: [["KitReelsHeading", "reels"], ["KitMeasuredHeading", "measured"],
-      ["KitCalibrationsHeading", "calibrationCasts"], ["KitNewReel", "newReel"], ["KitSaveReel", "saveReel"], ["KitDeleteReel", "deleteReel"],
+      ["KitCalibrationsHeading", "calibrationCasts"], ["KitReelDiameterHint", "diameterHint"], ["KitNewReel", "newReel"], ["KitSaveReel", "saveReel"], ["KitDeleteReel", "deleteReel"],
       ["KitAddCast", "addCast"]],
     labels: [["KitReel", "reel"], ["KitReelName", "name"], ["KitReelRatio", "ratio"], ["KitReelDiameter", "diameter"],
       ["KitReelFillGap", "fillGap"], ["KitReelCore", "core"], ["KitReelCapacity", "capacity"], ["KitReelRod", "rod"],

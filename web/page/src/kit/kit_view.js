@@ -4,6 +4,7 @@
 // result. Every number goes through the core in the page's format; every
 // write that fails is reported.
 import { castsPart } from "./kit_casts_part.js";
+import { chartPart } from "./kit_chart.js";
 import { dataPart } from "./kit_data_part.js";
 import { h } from "./kit_elements.js";
 import { estimateLine } from "./kit_estimate_line.js";
@@ -50,7 +51,7 @@ export async function createKit(context) {
 
   const estimate = estimateLine(session);
   const reels = reelsPart(session, estimate);
-  const parts = [reels, spotsPart(session), castsPart(session), unitsPart(session), dataPart(session)];
+  const parts = [reels, chartPart(session), spotsPart(session), castsPart(session), unitsPart(session), dataPart(session)];
 
   // A deletion can be undone until the next one, or until the kit is closed.
   const undoText = h("span", { id: "KitUndoText" });
