@@ -8,8 +8,11 @@
 // with a few seasons in it: importing 20,000 casts (the time to the report and
 // the longest task meanwhile), opening the kit with them, keeping a Result and
 // deleting a cast, each timed from the press until the log shows it.
-// Usage: node bench/web_slow_phone.mjs [SITE_DIR] [RUNS]
+// Usage: node bench/web_slow_phone.mjs [SITE_DIR] [RUNS] [--slowdown=N]
 //   (after `cmake --workflow --preset web`, which installs puppeteer-core)
+// With two or more site folders, only the loads, taken in turns (one of each
+// site, then again), so that the machine's load falls on every site alike:
+//   node bench/web_slow_phone.mjs /tmp/before/site build/web/web/site 11
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -17,14 +20,20 @@ import { createRequire } from "node:module";
 import { extname, join, normalize, resolve } from "node:path";
 
 const root = resolve(import.meta.dirname, "..");
-const siteDir = resolve(process.argv[2] || join(root, "build/web/web/site"));
-const runs = Number(process.argv[3] || 21);
+const options = process.argv.slice(2).filter((argument) => argument.startsWith("--"));
+const operands = process.argv.slice(2).filter((argument) => !argument.startsWith("--"));
+const siteDirs = operands.filter((operand) => !/^\d+$/.test(operand)).map((dir) => resolve(dir));
+if (siteDirs.length === 0)
+  siteDirs.push(join(root, "build/web/web/site"));
+const runs = Number(operands.find((operand) => /^\d+$/.test(operand)) || 21);
+const slowdown = Number(options.find((option) => option.startsWith("--slowdown="))?.split("=")[1] || 4);
 const puppeteer = createRequire(join(root, "build/web/tests/web/npm/package.json"))("puppeteer-core");
-const slowdown = 4;
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
-                ".png": "image/png", ".jpg": "image/jpeg", ".webmanifest": "application/manifest+json" };
-const server = createServer((request, response) => {
+                ".png": "image/png", ".jpg": "image/jpeg", ".webmanifest": "application/manifest+json",
+                ".wasm": "application/wasm" };
+// One local host per site, each its own origin.
+const serve = (siteDir) => createServer((request, response) => {
   let path = normalize(new URL(request.url, "http://x").pathname);
   if (path.endsWith("/"))
     path += "index.html";
@@ -37,8 +46,10 @@ const server = createServer((request, response) => {
     response.end();
   }
 });
-await new Promise((done) => server.listen(0, "127.0.0.1", done));
-const origin = `http://127.0.0.1:${server.address().port}`;
+const servers = siteDirs.map(serve);
+await Promise.all(servers.map((server) => new Promise((done) => server.listen(0, "127.0.0.1", done))));
+const origins = servers.map((server) => `http://127.0.0.1:${server.address().port}`);
+const origin = origins[0];
 
 const browser = await puppeteer.launch({
   executablePath: process.env.BRIXO_CHROMIUM || "/usr/bin/chromium",
@@ -61,14 +72,14 @@ function observe() {
   }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
 }
 
-async function load() {
+async function load(site = origin) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
   await page.evaluateOnNewDocument(observe);
-  await page.goto(`${origin}/`);
+  await page.goto(`${site}/`);
   await page.waitForSelector("html[data-ready=true]", { timeout: 60000 });
   await new Promise((done) => setTimeout(done, 1000 * slowdown));
   const result = await page.evaluate(() => ({
@@ -156,6 +167,40 @@ async function kitSeasons(casts) {
   return { imported, importTask, opened, kept, deleted };
 }
 
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const loadAverage = () => readFileSync("/proc/loadavg", "utf8").split(" ").slice(0, 3).join(" ");
+const printLoads = (samples) => {
+  for (const [name, key] of [["first contentful paint", "paint"], ["ready", "ready"],
+                             ["longest task until 1 s after ready", "longest"]]) {
+    const values = samples.map((sample) => sample[key]);
+    console.log(`${name.padEnd(36)} ${median(values).toFixed(0).padStart(5)}  ` +
+                `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)}`);
+  }
+};
+
+if (siteDirs.length > 1) {
+  const loadsBefore = loadAverage();
+  await load();  // the browser's own first start, not counted
+  const samples = siteDirs.map(() => []);
+  for (let run = 0; run < runs; ++run) {
+    for (const [index, site] of origins.entries())
+      samples[index].push(await load(site));
+  }
+  await browser.close();
+  servers.forEach((server) => server.close());
+  console.log(`${runs} fresh loads of each site in turns at 360 x 740, CPU slowed ${slowdown}x ` +
+              `(ms: median, min-max); load average ${loadsBefore} before, ${loadAverage()} after`);
+  for (const [index, siteDir] of siteDirs.entries()) {
+    console.log(siteDir);
+    printLoads(samples[index]);
+  }
+  process.exit(0);
+}
+
 const samples = [];
 await load();  // the browser's own first start, not counted
 for (let run = 0; run < runs; ++run)
@@ -165,23 +210,13 @@ for (let run = 0; run < 5; ++run)
   pastes.push(await hugePaste());
 const seasons = await kitSeasons(20000);
 await browser.close();
-server.close();
+servers.forEach((server) => server.close());
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 console.log(`${runs} fresh loads at 360 x 740, CPU slowed ${slowdown}x (ms: median, min-max)`);
-for (const [name, key] of [["first contentful paint", "paint"], ["ready", "ready"],
-                           ["longest task until 1 s after ready", "longest"]]) {
-  const values = samples.map((sample) => sample[key]);
-  console.log(`${name.padEnd(36)} ${median(values).toFixed(0).padStart(5)}  ` +
-              `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)}`);
-}
+printLoads(samples);
 console.log(`${"5 MB paste, then Result (5 runs)".padEnd(36)} ${median(pastes).toFixed(0).padStart(5)}  ` +
             `${Math.min(...pastes).toFixed(0)}-${Math.max(...pastes).toFixed(0)}`);
-console.log("The kit with 20,000 casts, CPU slowed 4x (ms; targets: import under 3000 with no task over 200,")
+console.log(`The kit with 20,000 casts, CPU slowed ${slowdown}x (ms; targets: import under 3000 with no task over 200,`);
 console.log("opening under 300, keeping or deleting one under 100)");
 for (const [name, key] of [["import 20,000 rows", "imported"], ["longest task while importing", "importTask"],
                            ["open the kit", "opened"], ["keep a Result", "kept"], ["delete a cast", "deleted"]])

@@ -4,7 +4,7 @@ import globals from "globals";
 
 const pageNames = { pageIds: "readonly", languageCommandIds: "readonly", loadFailedTexts: "readonly",
                     captionTargets: "readonly", wideLayoutQuery: "readonly", numberFormatOf: "readonly",
-                    createBrixo: "readonly", kitScript: "readonly" };
+                    createBrixo: "readonly", kitScript: "readonly", brixoWasmBase64: "readonly" };
 
 export default [
   { ignores: ["node_modules/"] },
@@ -38,7 +38,7 @@ export default [
     rules: { "no-implicit-globals": "off" },
   },
   {
-    files: ["*.js", "page/tests/**/*.js", "page/tests/**/*.mjs"],
+    files: ["*.js", "*.mjs", "page/tests/**/*.js", "page/tests/**/*.mjs"],
     // The tests run the page's modules under node, with an IndexedDB in memory.
     languageOptions: { globals: { ...globals.node, indexedDB: "readonly" } },
   },

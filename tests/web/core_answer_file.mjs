@@ -2,13 +2,11 @@
 // line must give the same result text, or the same failure, as the native core.
 // Usage: node core_answer_file.mjs brixo_web.js calculate_meters_cases.tsv
 import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import { resolve } from "node:path";
 import { formats } from "./locale_formats.mjs";
+import { startModule } from "./web_module.mjs";
 
 const [modulePath, casesPath] = process.argv.slice(2);
-const createBrixo = createRequire(import.meta.url)(resolve(modulePath));
-const brixo = await createBrixo();
+const brixo = await startModule(modulePath);
 
 const reports = {
   EVariantError: "Invalid variant type conversion.",

@@ -12,6 +12,7 @@ const types = {
   ".png": "image/png",
   ".jpg": "image/jpeg",
   ".webmanifest": "application/manifest+json",
+  ".wasm": "application/wasm",
 };
 
 // Serves `dir` with Last-Modified and no Cache-Control, so that the browser

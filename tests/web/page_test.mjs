@@ -140,18 +140,59 @@ test("the static page carries the design's captions, menu and titles", async () 
   assert.match(policy, /form-action 'none'/);
 });
 
-test("the first paint needs no WebAssembly: the page stands with the module held back", async () => {
+test("the first paint needs no script: the page stands and paints with every script and the module held back", async () => {
   // A context of its own, where no service worker answers for the network.
   const context = await browser.createBrowserContext();
   const held = await watchedPage("es-ES", { width: 857, height: 600 }, context);
   await held.setRequestInterception(true);
-  // The module's request is never answered; the page around it must stand.
-  held.on("request", (request) => (request.url().endsWith("/brixo_web.js") ? undefined : request.continue()));
-  await held.goto(`${origin}/`, { waitUntil: "domcontentloaded" });
+  // The scripts' and the module's requests are never answered; the page around them must stand.
+  held.on("request", (request) => (request.resourceType() === "script" || /\.(js|wasm)$/.test(request.url())
+    ? undefined : request.continue()));
+  // Without its deferred scripts the document never ends loading.
+  const loading = held.goto(`${origin}/`, { waitUntil: "domcontentloaded", timeout: 0 }).catch(() => {});
+  await held.waitForFunction(() => performance.getEntriesByName("first-contentful-paint").length > 0,
+                             { timeout: 20000 });
   const box = await boxOf(held, "Edit3");
   const client = await held.$eval(".client", (element) => element.getBoundingClientRect().toJSON());
   assert.deepEqual([box.left - client.left, box.top - client.top], [248, 64]);
   assert.equal(await held.$eval("#Button2", (button) => button.disabled), true);
+  await context.close();
+  await loading;
+});
+
+test("the module is fetched once and compiled as it arrives", async () => {
+  const context = await browser.createBrowserContext();
+  const streamed = await watchedPage("es-ES", { width: 857, height: 600 }, context);
+  await streamed.evaluateOnNewDocument(() => {
+    const compile = WebAssembly.compileStreaming;
+    const streamedModules = [];
+    Object.assign(window, { streamedModules });
+    WebAssembly.compileStreaming = (source) => Promise.resolve(source).then((response) => {
+      streamedModules.push(new URL(response.url).pathname);
+      return compile(response);
+    });
+  });
+  const requestsBefore = server.requests.length;
+  await streamed.goto(`${origin}/`);
+  await ready(streamed);
+  assert.deepEqual(await streamed.evaluate(() => window.streamedModules), ["/brixo_web.wasm"]);
+  const fetched = server.requests.slice(requestsBefore).filter(([path]) => /brixo_web\.(js|wasm)$/.test(path));
+  assert.deepEqual(fetched.map(([path]) => path).sort(), ["/brixo_web.js", "/brixo_web.wasm"]);
+  await context.close();
+});
+
+test("a host that serves the .wasm under another type than application/wasm still starts the page", async () => {
+  const context = await browser.createBrowserContext();
+  const plain = await watchedPage("en-US", { width: 857, height: 600 }, context);
+  await plain.setRequestInterception(true);
+  plain.on("request", (request) => (request.url().endsWith("/brixo_web.wasm")
+    ? request.respond({ status: 200, contentType: "application/octet-stream",
+                        body: readFileSync(join(siteDir, "brixo_web.wasm")) })
+    : request.continue()));
+  await plain.goto(`${origin}/`);
+  await ready(plain);
+  await calculate(plain, "155", "3.8", "7");
+  assert.equal(await value(plain, "Edit4"), "129.4622");
   await context.close();
 });
 
@@ -786,16 +827,17 @@ test("on a phone the keyboard visits the fields, buttons and web link in the ord
 });
 
 test("a module that does not load is reported in the language last chosen, saying what to do", async () => {
-  // [language stored on the device, the report]
+  // [language stored on the device, the file that does not load, the report]
   const cases = [
-    [null, "No se ha podido cargar la calculadora. Compruebe la conexión y recargue la página."],
-    ["1", "The calculator could not be loaded. Check the connection and reload the page."],
+    [null, "/brixo_web.js", "No se ha podido cargar la calculadora. Compruebe la conexión y recargue la página."],
+    ["1", "/brixo_web.js", "The calculator could not be loaded. Check the connection and reload the page."],
+    ["1", "/brixo_web.wasm", "The calculator could not be loaded. Check the connection and reload the page."],
   ];
-  for (const [stored, report] of cases) {
+  for (const [stored, missing, report] of cases) {
     const context = await browser.createBrowserContext();
     const failing = await context.newPage();
     await failing.setRequestInterception(true);
-    failing.on("request", (request) => (request.url().endsWith("/brixo_web.js")
+    failing.on("request", (request) => (request.url().endsWith(missing)
       ? request.respond({ status: 404, body: "" }) : request.continue()));
     if (stored !== null)
       await failing.evaluateOnNewDocument((language) => localStorage.setItem("brixo.language", language), stored);

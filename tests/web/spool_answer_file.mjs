@@ -3,13 +3,11 @@
 // problem, as the native core.
 // Usage: node spool_answer_file.mjs brixo_web.js spool_cases.tsv
 import { readFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import { resolve } from "node:path";
 import { formats } from "./locale_formats.mjs";
+import { startModule } from "./web_module.mjs";
 
 const [modulePath, casesPath] = process.argv.slice(2);
-const createBrixo = createRequire(import.meta.url)(resolve(modulePath));
-const brixo = await createBrixo();
+const brixo = await startModule(modulePath);
 
 let checked = 0;
 const mismatches = [];

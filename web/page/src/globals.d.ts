@@ -51,4 +51,10 @@ interface BrixoModule {
   helpText(): string;
   creditsText(): string;
 }
-declare function createBrixo(): Promise<BrixoModule>;
+// The module's option the page passes: its own instantiation of the .wasm.
+interface BrixoModuleOptions {
+  instantiateWasm(imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void): object;
+}
+declare function createBrixo(options?: BrixoModuleOptions): Promise<BrixoModule>;
+// brixo_web_local.js, for a page opened from a local folder.
+declare const brixoWasmBase64: string;

@@ -9,12 +9,6 @@ import { setUpMenuBar } from "./menu_bar.js";
 import { startNumberFormat } from "./number_formatting.js";
 import { setUpUpdateOffer, watchForUpdates } from "./update_offer.js";
 
-addKitCommand();
-setUpMenuBar();
-setUpDialogs();
-setUpFields();
-setUpUpdateOffer(() => !anythingTyped() && !document.querySelector("dialog[open]"));
-
 // The number format's worker and the service worker, which stores the whole
 // site, start once the page is ready: on a slow phone their threads would
 // otherwise take the cores the page needs to start.
@@ -26,11 +20,56 @@ function startBackgroundWork() {
     watchForUpdates().catch((error) => console.warn("Brixo works online only:", error));
 }
 
-// The module loads after the page has painted; it is one file with the
-// WebAssembly inside, which also loads from a local folder. The page is set
-// up in a task of its own, not in the one that starts the module.
-const module = document.createElement("script");
-module.src = "brixo_web.js";
+// The .wasm is compiled while it arrives, off the page's thread, from this
+// script's first task on, while the module's loader (asked for by the page's
+// head) arrives and starts. A page opened from a local folder, where a browser
+// refuses to fetch the .wasm, gets its bytes from a script. The page is set up
+// in a task of its own, not in the one that starts the module.
+/**
+ * @param {string} src
+ * @returns {Promise<void>}
+ */
+function loadScript(src) {
+  return new Promise((loaded, failed) => {
+    const script = document.createElement("script");
+    script.src = src;
+    script.addEventListener("load", () => loaded());
+    script.addEventListener("error", () => failed(null));
+    document.head.append(script);
+  });
+}
+/** @param {string} url */
+async function compileFetched(url) {
+  const response = await fetch(url);
+  if (!response.ok)
+    throw new Error(`${url}: ${response.status}`);
+  // A host that serves the .wasm with another type than application/wasm: it
+  // is compiled once it has all arrived.
+  return WebAssembly.compileStreaming(response.clone())
+    .catch(async () => WebAssembly.compile(await response.arrayBuffer()));
+}
+const compiled = location.protocol === "file:"
+  ? loadScript("brixo_web_local.js").then(() => WebAssembly.compile(
+    Uint8Array.from(atob(brixoWasmBase64), (character) => character.charCodeAt(0))))
+  : compileFetched("brixo_web.wasm");
+// A failure is reported once, by the module's start.
+compiled.catch(() => {});
+/** @type {Promise<BrixoModule>} */
+const started = loadScript("brixo_web.js").then(() => new Promise((resolve, reject) => {
+  createBrixo({
+    instantiateWasm(imports, receive) {
+      compiled.then((module) => WebAssembly.instantiate(module, imports)).then(receive, reject);
+      return {};
+    },
+  }).then(resolve, reject);
+}));
+
+addKitCommand();
+setUpMenuBar();
+setUpDialogs();
+setUpFields();
+setUpUpdateOffer(() => !anythingTyped() && !document.querySelector("dialog[open]"));
+
 // Without it the page cannot calculate: it says so in the language last chosen.
 /** @param {unknown} error */
 function reportLoadFailure(error) {
@@ -40,19 +79,15 @@ function reportLoadFailure(error) {
   kitUnavailable();
   startBackgroundWork();
 }
-module.addEventListener("load", () => createBrixo().then(
-  (brixo) => setTimeout(() => {
-    kitStarted(brixo);
-    onCreate(brixo, { onResult: kitResult, onLanguage: kitLanguage });
-    document.documentElement.dataset.ready = "true";
-    setTimeout(() => {
-      startBackgroundWork();
-      startKitIfReelChosen();
-    });
-  }),
-  reportLoadFailure));
-module.addEventListener("error", () => reportLoadFailure(null));
-document.head.append(module);
+started.then((brixo) => setTimeout(() => {
+  kitStarted(brixo);
+  onCreate(brixo, { onResult: kitResult, onLanguage: kitLanguage });
+  document.documentElement.dataset.ready = "true";
+  setTimeout(() => {
+    startBackgroundWork();
+    startKitIfReelChosen();
+  });
+}), reportLoadFailure);
 
 // From a local folder a browser refuses the manifest.
 if (location.protocol !== "file:") {
