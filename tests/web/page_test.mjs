@@ -203,8 +203,8 @@ test("the example's button is read as the example's, with its answer", async () 
   const node = await page.accessibility.snapshot({ root: await page.$("#Button3") });
   assert.equal(node.name, "Ejemplo Resultado");
   assert.equal(node.description, "132 metros");
-  const result = await page.accessibility.snapshot({ root: await page.$("#Button2") });
-  assert.equal(result.name, "Resultado");
+  const resultButton = await page.accessibility.snapshot({ root: await page.$("#Button2") });
+  assert.equal(resultButton.name, "Resultado");
 });
 
 test("English switches the captions and nothing else", async () => {
@@ -351,7 +351,7 @@ test("from 320 px in every language no control covers another and every text fit
     await page.setViewport({ width, height: 740, isMobile: true, hasTouch: true });
     for (const language of languages) {
       await command(page, language.id);
-      await page.$eval("#Edit4", (field, result) => { field.value = result; }, longest);
+      await page.$eval("#Edit4", (field, longestText) => { field.value = longestText; }, longest);
       const problems = await page.evaluate(() => {
         const found = [];
         const viewport = document.documentElement.clientWidth;
@@ -417,14 +417,14 @@ test("a phone's action key moves on and calculates; a field holding 0 is selecte
                    ["next", "next", "go", ""]);
   // [field, typed, focus after the action key]
   const steps = [["Edit1", "155", "Edit2"], ["Edit2", "3,8", "Edit3"], ["Edit3", "7", "Edit3"]];
-  for (const [id, input, after] of steps) {
+  for (const [id, input, focusAfter] of steps) {
     await phone.tap(`#${id}`);
     assert.deepEqual(await phone.$eval(`#${id}`, (field) => [field.selectionStart, field.selectionEnd]), [0, 1],
                      `${id}: the 0 is selected`);
     await phone.keyboard.type(input);
     assert.equal(await value(phone, id), input);
     await phone.keyboard.press("Enter");
-    assert.equal(await focused(phone), after);
+    assert.equal(await focused(phone), focusAfter);
   }
   assert.equal(await value(phone, "Edit4"), "129,4622");
   await phone.close();
@@ -565,9 +565,9 @@ async function deployedSite() {
     },
   };
 }
-const deploymentOf = (page) => page.evaluate(
+const deploymentOf = (tab) => tab.evaluate(
   () => getComputedStyle(document.documentElement).getPropertyValue("--deployment").trim());
-const checkForUpdate = (page) => page.evaluate(
+const checkForUpdate = (tab) => tab.evaluate(
   () => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
 
 const phoneWidths = [320, 360, 375, 390, 414];
@@ -988,9 +988,9 @@ async function auditKit(state) {
   const media = await kitPage.createCDPSession();
   const audits = [];
   try {
-    for (const [mode, name, value] of auditedModes) {
-      await media.send("Emulation.setEmulatedMedia", { features: [{ name, value }] });
-      assert.ok(await kitPage.evaluate((query) => matchMedia(query).matches, `(${name}: ${value})`), `${state}${mode}`);
+    for (const [mode, name, setting] of auditedModes) {
+      await media.send("Emulation.setEmulatedMedia", { features: [{ name, value: setting }] });
+      assert.ok(await kitPage.evaluate((query) => matchMedia(query).matches, `(${name}: ${setting})`), `${state}${mode}`);
       const violations = await kitPage.evaluate(async () => (await window.axe.run(document)).violations
         .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
       audits.push(...violations.map((violation) => `${state}${mode}: ${violation}`));
@@ -1031,7 +1031,7 @@ test("the kit pressed before the calculation has started opens once it has", asy
     const early = await watchedPage("es-ES", touch(360, 740), context);
     await early.setRequestInterception(true);
     let release = () => {};
-    const held = new Promise((resolve) => { release = resolve; });
+    const held = new Promise((resolveHeld) => { release = resolveHeld; });
     early.on("request", (request) => (request.url().endsWith("/brixo_web.js")
       ? held.then(() => request.continue()) : request.continue()));
     await early.goto(`${origin}/`, { waitUntil: "domcontentloaded" });
@@ -1346,10 +1346,10 @@ test("under es-ES, en-US and de-DE the other decimal mark in a reel or a spot is
         const format = numberFormatOf(navigator.language);
         return brixo.calculateMeters(typed, "1", "1", format.decimal, format.group).text;
       }), wrong);
-      const refused = async (command) => {
-        await local.click(command);
+      const refused = async (button) => {
+        await local.click(button);
         await local.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
-        assert.equal(await text(local, "ErrorReportMessage"), calculatorSays, `${locale}: ${command}`);
+        assert.equal(await text(local, "ErrorReportMessage"), calculatorSays, `${locale}: ${button}`);
         await local.keyboard.press("Enter");
         await local.waitForSelector("#ErrorReport:not([open])", { timeout: 5000 });
       };
@@ -1412,8 +1412,8 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
 async function addReel(typed, chosen) {
   await openKit();
   const before = await kitPage.$$eval("#KitReel option", (options) => options.length);
-  for (const [id, text] of Object.entries(typed))
-    await type(kitPage, id, text);
+  for (const [id, typedText] of Object.entries(typed))
+    await type(kitPage, id, typedText);
   for (const [id, option] of Object.entries(chosen))
     await kitPage.select(`#${id}`, option);
   await kitPage.click("#KitNewReel");
@@ -1589,7 +1589,7 @@ test("the page works opened from a local folder, without a console error", async
   await local.goto(pathToFileURL(join(resolve(siteDir), "index.html")).href);
   await ready(local);
   for (const [id, input] of [["Edit1", "155"], ["Edit2", "3.8"], ["Edit3", "7"]])
-    await local.$eval(`#${id}`, (element, text) => { element.value = text; }, input);
+    await local.$eval(`#${id}`, (element, typedText) => { element.value = typedText; }, input);
   await local.click("#Button2");
   assert.equal(await value(local, "Edit4"), "129.4622");
   await local.close();

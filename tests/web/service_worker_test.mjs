@@ -75,10 +75,10 @@ function deploy(dir, mark) {
   const kit = join(dir, "kit.js");
   const before = readFileSync(kit);
   appendFileSync(kit, `document.documentElement.dataset.kitBuild = "${mark}";\n`);
-  const after = readFileSync(kit);
+  const changed = readFileSync(kit);
   let page = readFileSync(join(dir, "brixo.js"), "utf8");
   for (const encoding of ["hex", "base64"])
-    page = page.replaceAll(sha256(before, encoding), sha256(after, encoding));
+    page = page.replaceAll(sha256(before, encoding), sha256(changed, encoding));
   writeFileSync(join(dir, "brixo.js"), page);
   const files = [...readFileSync(join(dir, "sw.js"), "utf8").matchAll(/"\.\/([^"]+)"/g)]
     .map((match) => join(dir, match[1]));
