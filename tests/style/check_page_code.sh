@@ -12,6 +12,9 @@ test -x node_modules/.bin/tsc || { echo "FAIL: run scripts/page_npm_ci.sh first"
 if [ "$what" = types ] || [ "$what" = both ]; then
   node_modules/.bin/tsc -p jsconfig.json
   node_modules/.bin/tsc -p jsconfig.worker.json
+  # The web tests' scripts import puppeteer-core, from their own packages.
+  PUPPETEER_SKIP_DOWNLOAD=1 ../scripts/page_npm_ci.sh ../tests/web
+  node_modules/.bin/tsc -p jsconfig.node.json
   echo "PASS: the page's types"
 fi
 if [ "$what" = lint ] || [ "$what" = both ]; then

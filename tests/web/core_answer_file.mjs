@@ -10,12 +10,14 @@ const [modulePath, casesPath] = process.argv.slice(2);
 const createBrixo = createRequire(import.meta.url)(resolve(modulePath));
 const brixo = await createBrixo();
 
+/** @type {Readonly<Record<string, string>>} */
 const reports = {
   EVariantError: "Invalid variant type conversion.",
   EInvalidOp: "Invalid floating point operation.",
 };
 
 let checked = 0;
+/** @type {string[]} */
 const mismatches = [];
 readFileSync(casesPath, "utf8").split("\n").forEach((line, index) => {
   if (line === "" || line.startsWith("#"))

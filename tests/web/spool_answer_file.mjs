@@ -12,6 +12,7 @@ const createBrixo = createRequire(import.meta.url)(resolve(modulePath));
 const brixo = await createBrixo();
 
 let checked = 0;
+/** @type {string[]} */
 const mismatches = [];
 readFileSync(casesPath, "utf8").split("\n").forEach((line, index) => {
   if (line === "" || line.startsWith("#"))
