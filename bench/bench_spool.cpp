@@ -35,7 +35,7 @@ void Estimate(benchmark::State& state, const brixo::SpoolTexts& texts, std::stri
     const brixo::NumberReader reader(Format);
     const brixo::SpoolOutcome<brixo::SpoolSetup> setup = brixo::TryReadSpoolSetup(texts, reader, Format);
     if (setup.Failed()) {
-        state.SkipWithError(setup.error.message.c_str());
+        state.SkipWithError(setup.failure.message.c_str());
         return;
     }
     std::string text;

@@ -4,6 +4,7 @@
 // which returns an Outcome; the throwing form the windows call is the same
 // operation with the failure raised as its exception.
 #include <string_view>
+#include <utility>
 
 namespace brixo {
 
@@ -24,15 +25,22 @@ constexpr std::string_view FailureMessage(Failure failure)
                                           : std::string_view();
 }
 
-// A value, or the failure that took its place.
-template <typename T>
+constexpr bool IsFailure(Failure failure)
+{
+    return failure != Failure::None;
+}
+
+// A value, or the failure that took its place. The calculation's failures are
+// the design's two kinds; other parts of the core pass a richer failure type,
+// for which IsFailure(failure) says whether it is one.
+template <typename T, typename FailureType = Failure>
 struct Outcome {
     T value{};
-    Failure failure = Failure::None;
+    FailureType failure{};
 
     Outcome(T result) : value(result) {}
-    Outcome(Failure reason) : failure(reason) {}
-    bool Failed() const { return failure != Failure::None; }
+    Outcome(FailureType reason) : failure(std::move(reason)) {}
+    bool Failed() const { return IsFailure(failure); }
 };
 
 // The throwing forms exist for the windows' error report alone; a build

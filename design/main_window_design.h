@@ -4,7 +4,8 @@
 // sizes are client-area pixels at 96 dots per inch; captions are UTF-8 and are
 // the design's own (Spanish, and not always the Español row of the catalogue).
 // Design names ("Edit1", "Button2", "SobreBrixo1") are data here: object names
-// and page element ids. The code names each thing by what it is.
+// and page element ids. The code names each thing by what it is, and so does
+// each row's code name (turnsField), the page's name for it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -87,6 +88,7 @@ inline constexpr int FieldLength = 32767;
 struct ControlRow {
     Control control;
     std::string_view designName;
+    std::string_view codeName;  // what the page's script and style sheet call it
     ControlKind kind;
     std::optional<Control> parent;  // none: the window's client area
     Rect geometry;                  // a label's is the size its text measures at design
@@ -98,32 +100,32 @@ struct ControlRow {
 
 // clang-format off
 inline constexpr std::array<ControlRow, ControlCount> MainWindowControls = {{
-    {Control::TurnsPanel, "GroupBox1", ControlKind::GroupBox, {}, {0, 0, 425, 137}, "Vueltas", Fill::Face, 0, CaptionSlot::TurnsPanel},
-    {Control::TurnsLabel, "Label2", ControlKind::Label, Control::TurnsPanel, {8, 16, 95, 13}, "Vueltas de manivela", Fill::Parent, NoTabStop, CaptionSlot::TurnsLabel},
-    {Control::RatioLabel, "Label3", ControlKind::Label, Control::TurnsPanel, {8, 40, 78, 13}, "Ratio del carrete", Fill::Parent, NoTabStop, CaptionSlot::RatioLabel},
-    {Control::DiameterLabel, "Label5", ControlKind::Label, Control::TurnsPanel, {8, 64, 92, 13}, "Diametro de tambor", Fill::Parent, NoTabStop, CaptionSlot::DiameterLabel},
-    {Control::MetresLabel, "Label15", ControlKind::Label, Control::TurnsPanel, {336, 104, 31, 13}, "metros", Fill::Parent, NoTabStop, CaptionSlot::MetresLabel},
-    {Control::TurnsPanelBlank, "Label6", ControlKind::Label, Control::TurnsPanel, {8, 80, 3, 13}, "", Fill::Parent, NoTabStop, {}},
-    {Control::TurnsField, "Edit1", ControlKind::EditField, Control::TurnsPanel, {248, 16, 57, 21}, "0", Fill::Yellow, 0, {}},
-    {Control::RatioField, "Edit2", ControlKind::EditField, Control::TurnsPanel, {248, 40, 57, 21}, "0", Fill::Yellow, 1, {}},
-    {Control::DiameterField, "Edit3", ControlKind::EditField, Control::TurnsPanel, {248, 64, 57, 21}, "0", Fill::Yellow, 2, {}},
-    {Control::ResultField, "Edit4", ControlKind::EditField, Control::TurnsPanel, {216, 96, 121, 21}, "0", Fill::Green, 3, {}},
-    {Control::ResultButton, "Button2", ControlKind::PushButton, Control::TurnsPanel, {8, 96, 75, 25}, "Resultado", Fill::Own, 4, CaptionSlot::ResultButton},
-    {Control::WebButton, "Button1", ControlKind::PushButton, {}, {0, 144, 857, 25}, PublisherSiteAddress, Fill::Own, 1, {}},
-    {Control::ExamplePanel, "GroupBox3", ControlKind::GroupBox, {}, {432, 0, 425, 137}, "Ejemplo", Fill::Face, 2, CaptionSlot::ExamplePanel},
-    {Control::ExampleTurnsLabel, "Label7", ControlKind::Label, Control::ExamplePanel, {8, 16, 95, 13}, "Vueltas de manivela", Fill::Parent, NoTabStop, CaptionSlot::ExampleTurnsLabel},
-    {Control::ExampleRatioLabel, "Label8", ControlKind::Label, Control::ExamplePanel, {8, 40, 78, 13}, "Ratio del carrete", Fill::Parent, NoTabStop, CaptionSlot::ExampleRatioLabel},
-    {Control::ExampleTopBlank, "Label9", ControlKind::Label, Control::ExamplePanel, {376, 16, 3, 13}, "", Fill::Parent, NoTabStop, {}},
-    {Control::ExampleDiameterLabel, "Label10", ControlKind::Label, Control::ExamplePanel, {8, 64, 92, 13}, "Diametro de tambor", Fill::Parent, NoTabStop, CaptionSlot::ExampleDiameterLabel},
-    {Control::ExampleTurns, "Label1", ControlKind::Label, Control::ExamplePanel, {248, 16, 18, 13}, "155", Fill::Yellow, NoTabStop, {}},
-    {Control::ExampleRatio, "Label12", ControlKind::Label, Control::ExamplePanel, {248, 40, 15, 13}, "3,8", Fill::Yellow, NoTabStop, {}},
-    {Control::ExampleDiameter, "Label13", ControlKind::Label, Control::ExamplePanel, {248, 64, 6, 13}, "7", Fill::Yellow, NoTabStop, {}},
-    {Control::ExampleResult, "Label14", ControlKind::Label, Control::ExamplePanel, {232, 104, 18, 13}, "132", Fill::Green, NoTabStop, {}},
-    {Control::ExampleMetresLabel, "Label4", ControlKind::Label, Control::ExamplePanel, {272, 104, 31, 13}, "metros", Fill::Parent, NoTabStop, CaptionSlot::ExampleMetresLabel},
-    {Control::ExampleBottomBlank, "Label11", ControlKind::Label, Control::ExamplePanel, {8, 80, 3, 13}, "", Fill::Parent, NoTabStop, {}},
+    {Control::TurnsPanel, "GroupBox1", "turnsPanel", ControlKind::GroupBox, {}, {0, 0, 425, 137}, "Vueltas", Fill::Face, 0, CaptionSlot::TurnsPanel},
+    {Control::TurnsLabel, "Label2", "turnsLabel", ControlKind::Label, Control::TurnsPanel, {8, 16, 95, 13}, "Vueltas de manivela", Fill::Parent, NoTabStop, CaptionSlot::TurnsLabel},
+    {Control::RatioLabel, "Label3", "ratioLabel", ControlKind::Label, Control::TurnsPanel, {8, 40, 78, 13}, "Ratio del carrete", Fill::Parent, NoTabStop, CaptionSlot::RatioLabel},
+    {Control::DiameterLabel, "Label5", "diameterLabel", ControlKind::Label, Control::TurnsPanel, {8, 64, 92, 13}, "Diametro de tambor", Fill::Parent, NoTabStop, CaptionSlot::DiameterLabel},
+    {Control::MetresLabel, "Label15", "metresLabel", ControlKind::Label, Control::TurnsPanel, {336, 104, 31, 13}, "metros", Fill::Parent, NoTabStop, CaptionSlot::MetresLabel},
+    {Control::TurnsPanelBlank, "Label6", "turnsPanelBlank", ControlKind::Label, Control::TurnsPanel, {8, 80, 3, 13}, "", Fill::Parent, NoTabStop, {}},
+    {Control::TurnsField, "Edit1", "turnsField", ControlKind::EditField, Control::TurnsPanel, {248, 16, 57, 21}, "0", Fill::Yellow, 0, {}},
+    {Control::RatioField, "Edit2", "ratioField", ControlKind::EditField, Control::TurnsPanel, {248, 40, 57, 21}, "0", Fill::Yellow, 1, {}},
+    {Control::DiameterField, "Edit3", "diameterField", ControlKind::EditField, Control::TurnsPanel, {248, 64, 57, 21}, "0", Fill::Yellow, 2, {}},
+    {Control::ResultField, "Edit4", "resultField", ControlKind::EditField, Control::TurnsPanel, {216, 96, 121, 21}, "0", Fill::Green, 3, {}},
+    {Control::ResultButton, "Button2", "resultButton", ControlKind::PushButton, Control::TurnsPanel, {8, 96, 75, 25}, "Resultado", Fill::Own, 4, CaptionSlot::ResultButton},
+    {Control::WebButton, "Button1", "webButton", ControlKind::PushButton, {}, {0, 144, 857, 25}, PublisherSiteAddress, Fill::Own, 1, {}},
+    {Control::ExamplePanel, "GroupBox3", "examplePanel", ControlKind::GroupBox, {}, {432, 0, 425, 137}, "Ejemplo", Fill::Face, 2, CaptionSlot::ExamplePanel},
+    {Control::ExampleTurnsLabel, "Label7", "exampleTurnsLabel", ControlKind::Label, Control::ExamplePanel, {8, 16, 95, 13}, "Vueltas de manivela", Fill::Parent, NoTabStop, CaptionSlot::ExampleTurnsLabel},
+    {Control::ExampleRatioLabel, "Label8", "exampleRatioLabel", ControlKind::Label, Control::ExamplePanel, {8, 40, 78, 13}, "Ratio del carrete", Fill::Parent, NoTabStop, CaptionSlot::ExampleRatioLabel},
+    {Control::ExampleTopBlank, "Label9", "exampleTopBlank", ControlKind::Label, Control::ExamplePanel, {376, 16, 3, 13}, "", Fill::Parent, NoTabStop, {}},
+    {Control::ExampleDiameterLabel, "Label10", "exampleDiameterLabel", ControlKind::Label, Control::ExamplePanel, {8, 64, 92, 13}, "Diametro de tambor", Fill::Parent, NoTabStop, CaptionSlot::ExampleDiameterLabel},
+    {Control::ExampleTurns, "Label1", "exampleTurns", ControlKind::Label, Control::ExamplePanel, {248, 16, 18, 13}, "155", Fill::Yellow, NoTabStop, {}},
+    {Control::ExampleRatio, "Label12", "exampleRatio", ControlKind::Label, Control::ExamplePanel, {248, 40, 15, 13}, "3,8", Fill::Yellow, NoTabStop, {}},
+    {Control::ExampleDiameter, "Label13", "exampleDiameter", ControlKind::Label, Control::ExamplePanel, {248, 64, 6, 13}, "7", Fill::Yellow, NoTabStop, {}},
+    {Control::ExampleResult, "Label14", "exampleResult", ControlKind::Label, Control::ExamplePanel, {232, 104, 18, 13}, "132", Fill::Green, NoTabStop, {}},
+    {Control::ExampleMetresLabel, "Label4", "exampleMetresLabel", ControlKind::Label, Control::ExamplePanel, {272, 104, 31, 13}, "metros", Fill::Parent, NoTabStop, CaptionSlot::ExampleMetresLabel},
+    {Control::ExampleBottomBlank, "Label11", "exampleBottomBlank", ControlKind::Label, Control::ExamplePanel, {8, 80, 3, 13}, "", Fill::Parent, NoTabStop, {}},
     // A child of the window, lying over the example panel where the Result
     // button lies in the input panel.
-    {Control::ExampleResultButton, "Button3", ControlKind::PushButton, {}, {440, 96, 75, 25}, "Resultado", Fill::Own, 3, CaptionSlot::ExampleResultButton},
+    {Control::ExampleResultButton, "Button3", "exampleResultButton", ControlKind::PushButton, {}, {440, 96, 75, 25}, "Resultado", Fill::Own, 3, CaptionSlot::ExampleResultButton},
 }};
 // clang-format on
 
@@ -197,6 +199,7 @@ enum class MenuItemKind {
 struct MenuRow {
     MenuItem item;
     std::string_view designName;
+    std::string_view codeName;        // what the page's script and style sheet call it
     std::optional<MenuItem> submenu;  // none: the menu bar
     std::string_view caption;
     MenuItemKind kind;
@@ -206,20 +209,20 @@ struct MenuRow {
 
 // clang-format off
 inline constexpr std::array<MenuRow, MenuRowCount> MainMenu = {{
-    {MenuItem::New, "Nuevo1", {}, "Nuevo", MenuItemKind::Command, {}, CaptionSlot::NewCommand},
-    {MenuItem::LanguageMenu, "Lenguaje1", {}, "Lenguaje/Language/Lingua/Sprache/Langue", MenuItemKind::Submenu, {}, {}},
-    {MenuItem::LanguageCommand, "Espaol1", MenuItem::LanguageMenu, "Español", MenuItemKind::Command, Language::Espanol, {}},
-    {MenuItem::LanguageCommand, "English1", MenuItem::LanguageMenu, "English", MenuItemKind::Command, Language::English, {}},
-    {MenuItem::LanguageCommand, "Italiano1", MenuItem::LanguageMenu, "Italiano", MenuItemKind::Command, Language::Italiano, {}},
-    {MenuItem::LanguageCommand, "Portugus1", MenuItem::LanguageMenu, "Português", MenuItemKind::Command, Language::Portugues, {}},
-    {MenuItem::LanguageCommand, "Franais1", MenuItem::LanguageMenu, "Français", MenuItemKind::Command, Language::Francais, {}},
-    {MenuItem::LanguageCommand, "Deutsch1", MenuItem::LanguageMenu, "Deutsch", MenuItemKind::Command, Language::Deutsch, {}},
-    {MenuItem::LanguageCommand, "Valencia1", MenuItem::LanguageMenu, "Valenciá", MenuItemKind::Command, Language::Valencia, {}},
-    {MenuItem::HelpMenu, "Ayuda1", {}, "Ayuda", MenuItemKind::Submenu, {}, CaptionSlot::HelpMenu},
-    {MenuItem::Help, "SobreBrixo1", MenuItem::HelpMenu, "Sobre Brixo", MenuItemKind::Command, {}, CaptionSlot::HelpCommand},
-    {MenuItem::HelpSeparator, "N1", MenuItem::HelpMenu, "-", MenuItemKind::Separator, {}, {}},
-    {MenuItem::About, "Acercade1", MenuItem::HelpMenu, "Acerca de...", MenuItemKind::Command, {}, CaptionSlot::AboutCommand},
-    {MenuItem::Exit, "Salir1", {}, "Salir", MenuItemKind::Command, {}, CaptionSlot::ExitCommand},
+    {MenuItem::New, "Nuevo1", "newCommand", {}, "Nuevo", MenuItemKind::Command, {}, CaptionSlot::NewCommand},
+    {MenuItem::LanguageMenu, "Lenguaje1", "languageMenu", {}, "Lenguaje/Language/Lingua/Sprache/Langue", MenuItemKind::Submenu, {}, {}},
+    {MenuItem::LanguageCommand, "Espaol1", "languageCommand", MenuItem::LanguageMenu, "Español", MenuItemKind::Command, Language::Espanol, {}},
+    {MenuItem::LanguageCommand, "English1", "languageCommand", MenuItem::LanguageMenu, "English", MenuItemKind::Command, Language::English, {}},
+    {MenuItem::LanguageCommand, "Italiano1", "languageCommand", MenuItem::LanguageMenu, "Italiano", MenuItemKind::Command, Language::Italiano, {}},
+    {MenuItem::LanguageCommand, "Portugus1", "languageCommand", MenuItem::LanguageMenu, "Português", MenuItemKind::Command, Language::Portugues, {}},
+    {MenuItem::LanguageCommand, "Franais1", "languageCommand", MenuItem::LanguageMenu, "Français", MenuItemKind::Command, Language::Francais, {}},
+    {MenuItem::LanguageCommand, "Deutsch1", "languageCommand", MenuItem::LanguageMenu, "Deutsch", MenuItemKind::Command, Language::Deutsch, {}},
+    {MenuItem::LanguageCommand, "Valencia1", "languageCommand", MenuItem::LanguageMenu, "Valenciá", MenuItemKind::Command, Language::Valencia, {}},
+    {MenuItem::HelpMenu, "Ayuda1", "helpMenu", {}, "Ayuda", MenuItemKind::Submenu, {}, CaptionSlot::HelpMenu},
+    {MenuItem::Help, "SobreBrixo1", "helpCommand", MenuItem::HelpMenu, "Sobre Brixo", MenuItemKind::Command, {}, CaptionSlot::HelpCommand},
+    {MenuItem::HelpSeparator, "N1", "helpSeparator", MenuItem::HelpMenu, "-", MenuItemKind::Separator, {}, {}},
+    {MenuItem::About, "Acercade1", "aboutCommand", MenuItem::HelpMenu, "Acerca de...", MenuItemKind::Command, {}, CaptionSlot::AboutCommand},
+    {MenuItem::Exit, "Salir1", "exitCommand", {}, "Salir", MenuItemKind::Command, {}, CaptionSlot::ExitCommand},
 }};
 // clang-format on
 
@@ -234,6 +237,7 @@ enum class Window {
 struct WindowRow {
     Window window;
     std::string_view designName;
+    std::string_view codeName;  // what the page's script and style sheet call it
     int clientWidth;
     int clientHeight;
     std::string_view titleText;
@@ -242,9 +246,9 @@ struct WindowRow {
 
 // clang-format off
 inline constexpr std::array<WindowRow, 3> Windows = {{
-    {Window::Main, "Form1", 857, 169, "BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA", CaptionSlot::MainWindowTitle},
-    {Window::Help, "Form2", 450, 600, "BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA", CaptionSlot::HelpWindowTitle},
-    {Window::About, "Form3", 329, 289, "BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA", CaptionSlot::AboutWindowTitle},
+    {Window::Main, "Form1", "mainWindow", 857, 169, "BRIXO v1.1 Programa para medir los metros lanzados by ONDAVERA", CaptionSlot::MainWindowTitle},
+    {Window::Help, "Form2", "helpWindow", 450, 600, "BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA", CaptionSlot::HelpWindowTitle},
+    {Window::About, "Form3", "aboutWindow", 329, 289, "BRIXO v1.0 Programa para medir los metros lanzados by ONDAVERA", CaptionSlot::AboutWindowTitle},
 }};
 // clang-format on
 
@@ -268,6 +272,7 @@ struct DialogControlRow {
     DialogControl control;
     Window window;
     std::string_view designName;
+    std::string_view codeName;            // what the page's script and style sheet call it
     std::optional<DialogControl> parent;  // none: the window's client area
     Rect geometry;
 };
@@ -278,10 +283,10 @@ inline constexpr std::string_view LogoDescription = "ONDAVERA";
 
 // clang-format off
 inline constexpr std::array<DialogControlRow, DialogControlCount> DialogControls = {{
-    {DialogControl::HelpText, Window::Help, "Memo1", {}, {0, 0, 450, 600}},
-    {DialogControl::AboutPanel, Window::About, "Brixo", {}, {0, 0, 329, 289}},
-    {DialogControl::Logo, Window::About, "Image1", DialogControl::AboutPanel, {8, 16, 313, 161}},
-    {DialogControl::CreditsText, Window::About, "Memo1", DialogControl::AboutPanel, {48, 192, 225, 89}},
+    {DialogControl::HelpText, Window::Help, "Memo1", "helpText", {}, {0, 0, 450, 600}},
+    {DialogControl::AboutPanel, Window::About, "Brixo", "aboutPanel", {}, {0, 0, 329, 289}},
+    {DialogControl::Logo, Window::About, "Image1", "logo", DialogControl::AboutPanel, {8, 16, 313, 161}},
+    {DialogControl::CreditsText, Window::About, "Memo1", "creditsText", DialogControl::AboutPanel, {48, 192, 225, 89}},
 }};
 // clang-format on
 

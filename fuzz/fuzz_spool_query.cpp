@@ -56,14 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const brixo::NumberReader reader(input.format);
     const brixo::SpoolOutcome<brixo::SpoolSetup> setup = brixo::TryReadSpoolSetup(texts, reader, input.format);
     if (setup.Failed()) {
-        CheckRefusal(setup.error);
+        CheckRefusal(setup.failure);
         return 0;
     }
     const brixo::SpoolOutcome<brixo::SpoolAnswer> answer =
         fields[0] == "t" ? brixo::TryTurnsFor(fields[1], fields[2], fields[3], setup.value, reader, input.format)
                          : brixo::TryEstimateCast(fields[1], fields[2], fields[3], setup.value, reader, input.format);
     if (answer.Failed()) {
-        CheckRefusal(answer.error);
+        CheckRefusal(answer.failure);
         return 0;
     }
     Check(std::isfinite(answer.value.value) && std::isfinite(answer.value.band));

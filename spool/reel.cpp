@@ -105,14 +105,14 @@ SpoolOutcome<bool> TryFitSetupCasts(SpoolSetup& setup, const NumberFormat& forma
     SpoolOutcome<std::vector<CalibrationCast>> pooled =
         TryPoolSameTurns(std::move(setup.casts), {setup.scale, format, setup.rodMetres});
     if (pooled.Failed())
-        return pooled.error;
+        return pooled.failure;
     setup.casts = std::move(pooled.value);
     if (setup.casts.size() < 2)
         return true;
     const SpoolOutcome<LineLevelModel> fit = TryFitCasts(
         setup.casts, setup.capacityMetres.value_or(LineLevelModel{}.lineLimit), {setup.scale, format, setup.rodMetres});
     if (fit.Failed())
-        return fit.error;
+        return fit.failure;
     setup.castFit = fit.value;
     return true;
 }

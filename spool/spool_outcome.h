@@ -6,7 +6,8 @@
 // probably typed wrong.
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "calc/failure.h"
 
 namespace brixo {
 
@@ -35,15 +36,13 @@ struct SpoolError {
     std::string message;
 };
 
+inline bool IsFailure(const SpoolError& error)
+{
+    return error.problem != SpoolProblem::None;
+}
+
 // A value, or the error that took its place.
 template <typename T>
-struct SpoolOutcome {
-    T value{};
-    SpoolError error;
-
-    SpoolOutcome(T result) : value(result) {}
-    SpoolOutcome(SpoolError failure) : error(std::move(failure)) {}
-    bool Failed() const { return error.problem != SpoolProblem::None; }
-};
+using SpoolOutcome = Outcome<T, SpoolError>;
 
 }  // namespace brixo

@@ -97,7 +97,7 @@ SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view d
                               "give the diameter or the retrieve per turn, not both: each says how large the spool is"};
         const SpoolOutcome<double> turnsPerTurn = TryRead("ratio", ratio, reader);
         if (turnsPerTurn.Failed())
-            return turnsPerTurn.error;
+            return turnsPerTurn.failure;
         if (!(turnsPerTurn.value > 0))  // no rim without a ratio: the model's own refusal of it
             return TryLineLevelModel(turnsPerTurn.value, 1, setup, format);
         const double rim = *setup.retrieveMetres / (std::numbers::pi * turnsPerTurn.value) * 100;
@@ -105,10 +105,10 @@ SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view d
     }
     const SpoolOutcome<double> centimetres = TryRead("diameter", diameter, reader);
     if (centimetres.Failed())
-        return centimetres.error;
+        return centimetres.failure;
     const SpoolOutcome<double> turnsPerTurn = TryRead("ratio", ratio, reader);
     if (turnsPerTurn.Failed())
-        return turnsPerTurn.error;
+        return turnsPerTurn.failure;
     return TryLineLevelModel(turnsPerTurn.value, centimetres.value, setup, format);
 }
 
@@ -140,17 +140,17 @@ SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const Number
     if (!texts.stickSpacing.empty()) {
         const SpoolOutcome<double> given = TryStickSpacing(texts.stickSpacing, reader, format);
         if (given.Failed())
-            return given.error;
+            return given.failure;
         spacing = given.value;
     }
     const SpoolOutcome<LengthScale> scale = TryLengthScale(texts.unit, spacing);
     if (scale.Failed())
-        return scale.error;
+        return scale.failure;
     setup.scale = scale.value;
     if (!texts.rod.empty()) {
         const SpoolOutcome<double> rod = TryRodLength(texts.rod, reader, format);
         if (rod.Failed())
-            return rod.error;
+            return rod.failure;
         setup.rodMetres = rod.value;
     }
     const struct {
@@ -165,20 +165,20 @@ SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const Number
             continue;
         const SpoolOutcome<double> number = TryRead(given.what, given.text, reader);
         if (number.Failed())
-            return number.error;
+            return number.failure;
         given.number = number.value;
     }
     if (!texts.retrieve.empty()) {
         const SpoolOutcome<double> retrieve = TryRetrievePerTurn(texts.retrieve, reader);
         if (retrieve.Failed())
-            return retrieve.error;
+            return retrieve.failure;
         setup.retrieveMetres = retrieve.value;
     }
     setup.fillGapMillimetres = gap.value_or(setup.retrieveMetres ? RimFillGapMillimetres : 0);
     for (const std::string_view text : texts.casts) {
         SpoolOutcome<CalibrationCast> cast = TryReadCast(text, setup.scale, reader, format);
         if (cast.Failed())
-            return cast.error;
+            return cast.failure;
         if (!(cast.value.metres > setup.rodMetres))
             return SpoolError{SpoolProblem::OutOfRange,
                               "the cast '" + std::string(text) + "' is no longer than the rod's line, " +
@@ -187,7 +187,7 @@ SpoolOutcome<SpoolSetup> TryReadSpoolSetup(const SpoolTexts& texts, const Number
         setup.casts.push_back(std::move(cast.value));
     }
     if (const SpoolOutcome<bool> fitted = TryFitSetupCasts(setup, format); fitted.Failed())
-        return fitted.error;
+        return fitted.failure;
     return setup;
 }
 
@@ -197,10 +197,10 @@ SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_vi
 {
     const SpoolOutcome<LineLevelModel> model = TryModel(ratio, diameter, setup, reader, format);
     if (model.Failed())
-        return model.error;
+        return model.failure;
     const SpoolOutcome<double> count = TryRead("turns", turns, reader);
     if (count.Failed())
-        return count.error;
+        return count.failure;
     const double n = count.value;
     if (!(n >= 0))
         return SpoolError{SpoolProblem::OutOfRange, "the turns must not be below zero, not " + PlainText(n, format)};
@@ -218,10 +218,10 @@ SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_vie
 {
     const SpoolOutcome<LineLevelModel> model = TryModel(ratio, diameter, setup, reader, format);
     if (model.Failed())
-        return model.error;
+        return model.failure;
     const SpoolOutcome<double> length = TryRead("distance", distance, reader);
     if (length.Failed())
-        return length.error;
+        return length.failure;
     if (!(length.value >= 0))
         return SpoolError{SpoolProblem::OutOfRange, "the distance must not be below zero, not " +
                                                         PlainText(length.value, format) + ' ' +

@@ -154,7 +154,7 @@ int Answer(const SpoolOutcome<SpoolAnswer>& answer, bool uncalibrated, std::ostr
            const NumberFormat& format)
 {
     if (answer.Failed())
-        return Failed(err, answer.error);
+        return Failed(err, answer.failure);
     if (uncalibrated)
         err << UncalibratedNote;
     std::string text;
@@ -168,7 +168,7 @@ int Spool(const CommandLine& command, std::istream& in, std::ostream& out, std::
     const NumberReader reader(format);
     const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(command.texts, reader, format);
     if (setup.Failed())
-        return Failed(err, setup.error);
+        return Failed(err, setup.failure);
     const std::vector<std::string_view>& numbers = command.numbers;
     const bool uncalibrated = IsUncalibrated(setup.value);
     switch (command.action) {

@@ -15,7 +15,7 @@ void SpoolLineCalculator::Answer(const std::string_view (&fields)[3], std::strin
     const SpoolOutcome<SpoolAnswer> answer = TryEstimateCast(fields[0], fields[1], fields[2], setup_, reader_, format_);
     if (answer.Failed()) {
         answers += "error: ";
-        answers += QuotedText(ErrorReportText(answer.error.message));
+        answers += QuotedText(ErrorReportText(answer.failure.message));
     } else {
         AppendSpoolAnswer(answer.value, format_, answers);
     }

@@ -15,6 +15,7 @@ if (!siteDir) {
   process.exit(2);
 }
 const here = dirname(fileURLToPath(import.meta.url));
+/** @type {(entry: string, output: string, options?: import("esbuild").BuildOptions) => Promise<unknown>} */
 const bundle = (entry, output, options) => build({
   entryPoints: [join(here, entry)],
   outfile: join(siteDir, output),
@@ -30,6 +31,7 @@ const bundle = (entry, output, options) => build({
 // one build never runs another build's kit.
 await bundle("page/src/kit.js", "kit.js", { globalName: "brixoKit" });
 const kit = readFileSync(join(siteDir, "kit.js"));
+/** @param {import("node:crypto").BinaryToTextEncoding} encoding */
 const kitHash = (encoding) => createHash("sha256").update(kit).digest(encoding);
 await bundle("page/src/main.js", "brixo.js", {
   define: { kitScript: JSON.stringify({ src: `kit.js?${kitHash("hex")}`, integrity: `sha256-${kitHash("base64")}` }) },

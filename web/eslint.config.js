@@ -1,4 +1,5 @@
-// The page's scripts, the build's bundling script and the node tests.
+// The page's scripts, the build's bundling script and the node tests; the web
+// tests' own config (tests/web/eslint.config.js) adds `webTests` to these.
 import js from "@eslint/js";
 import globals from "globals";
 
@@ -43,3 +44,10 @@ export default [
     languageOptions: { globals: { ...globals.node, indexedDB: "readonly" } },
   },
 ];
+
+// The web tests: node scripts that hand functions to puppeteer, which runs
+// them in the page, with the browser's globals.
+export const webTests = {
+  files: ["*.mjs"],
+  languageOptions: { globals: { ...globals.node, ...globals.browser, ...pageNames } },
+};

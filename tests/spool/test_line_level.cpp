@@ -37,7 +37,7 @@ LineLevelModel ModelOf(const Spool& spool)
     setup.coreCentimetres = spool.core * 100;
     setup.capacityMetres = spool.capacity;
     const SpoolOutcome<LineLevelModel> model = TryLineLevelModel(spool.ratio, spool.full * 100, setup, test::CFormat);
-    EXPECT_FALSE(model.Failed()) << model.error.message;
+    EXPECT_FALSE(model.Failed()) << model.failure.message;
     return model.value;
 }
 
@@ -135,12 +135,12 @@ TEST(LineLevel, TurnsForThenEstimateGivesTheDistanceBack)
             SCOPED_TRACE(testing::Message() << distance << ' ' << unit);
             const SpoolOutcome<SpoolAnswer> turns =
                 TryTurnsFor(distance, "5.2", "5.5", setup.value, reader, test::CFormat);
-            ASSERT_FALSE(turns.Failed()) << turns.error.message;
+            ASSERT_FALSE(turns.Failed()) << turns.failure.message;
             std::string printed;
             AppendSpoolAnswer(turns.value, test::CFormat, printed);
             const SpoolOutcome<SpoolAnswer> back = TryEstimateCast(printed.substr(0, printed.find('\t')), "5.2", "5.5",
                                                                    setup.value, reader, test::CFormat);
-            ASSERT_FALSE(back.Failed()) << back.error.message;
+            ASSERT_FALSE(back.Failed()) << back.failure.message;
             // The band is half a turn's line; a twentieth of a turn is a tenth of it.
             EXPECT_NEAR(back.value.value, std::stod(distance), back.value.band / 10);
         }
@@ -172,12 +172,12 @@ TEST(LineLevel, CalibratedOnSomeCastsPredictsTheOthers)
                                             << calibration.size() - 1 << " more");
             const SpoolTexts texts{"", "", "", calibration, "", "", "", ""};
             const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(texts, reader, test::CFormat);
-            ASSERT_FALSE(setup.Failed()) << setup.error.message;
+            ASSERT_FALSE(setup.Failed()) << setup.failure.message;
             for (const Cast& cast : casts) {
                 const SpoolOutcome<SpoolAnswer> estimate =
                     TryEstimateCast(std::to_string(cast.turns), std::to_string(spool.ratio),
                                     std::to_string(spool.full * 100), setup.value, reader, test::CFormat);
-                ASSERT_FALSE(estimate.Failed()) << estimate.error.message;
+                ASSERT_FALSE(estimate.Failed()) << estimate.failure.message;
                 EXPECT_NEAR(estimate.value.value, cast.metres, estimate.value.band) << cast.text;
             }
         }

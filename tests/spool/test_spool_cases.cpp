@@ -34,13 +34,13 @@ std::string Answer(const std::vector<std::string>& fields, const NumberFormat& f
     const NumberReader reader(format);
     const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(texts, reader, format);
     if (setup.Failed())
-        return std::string(SpoolProblemName(setup.error.problem));
+        return std::string(SpoolProblemName(setup.failure.problem));
     const SpoolOutcome<SpoolAnswer> answer =
         fields[1] == "turns-for" ? TryTurnsFor(fields[2], fields[3], fields[4], setup.value, reader, format)
                                  : TryEstimateCast(fields[2], fields[3], fields[4], setup.value, reader, format);
     if (answer.Failed()) {
-        EXPECT_FALSE(answer.error.message.empty());
-        return std::string(SpoolProblemName(answer.error.problem));
+        EXPECT_FALSE(answer.failure.message.empty());
+        return std::string(SpoolProblemName(answer.failure.problem));
     }
     std::string text;
     AppendSpoolAnswer(answer.value, format, text);

@@ -8,12 +8,14 @@ import { startModule } from "./web_module.mjs";
 const [modulePath, casesPath] = process.argv.slice(2);
 const brixo = await startModule(modulePath);
 
+/** @type {Readonly<Record<string, string>>} */
 const reports = {
   EVariantError: "Invalid variant type conversion.",
   EInvalidOp: "Invalid floating point operation.",
 };
 
 let checked = 0;
+/** @type {string[]} */
 const mismatches = [];
 readFileSync(casesPath, "utf8").split("\n").forEach((line, index) => {
   if (line === "" || line.startsWith("#"))

@@ -1,5 +1,6 @@
 // The separators of the locales the answer files name, as the desktop's tests
 // have them (tests/calc/locale_formats.h): [decimal, group].
+/** @type {Readonly<Record<string, [decimal: string, group: string]>>} */
 export const formats = {
   C: [".", ","],
   en_US: [".", ","],

@@ -5,6 +5,7 @@ import { readFileSync, statSync } from "node:fs";
 import { extname, join, normalize } from "node:path";
 import puppeteer from "puppeteer-core";
 
+/** @type {Readonly<Record<string, string>>} */
 const types = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript",
@@ -19,10 +20,15 @@ const types = {
 // keeps old files by its heuristic freshness as it does with a real host.
 // `server.requests` lists each request's file (the site's root as index.html)
 // and what asked for it (Sec-Fetch-Dest: "empty" for a script's fetch).
+/**
+ * @param {string} dir
+ * @returns {Promise<PageServer>}
+ */
 export function serve(dir) {
+  /** @type {[path: string, destination: string | undefined][]} */
   const requests = [];
   const server = createServer((request, response) => {
-    let path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
+    let path = normalize(decodeURIComponent(new URL(request.url ?? "/", "http://x").pathname));
     if (path.endsWith("/"))
       path += "index.html";
     requests.push([path, request.headers["sec-fetch-dest"]]);
@@ -45,12 +51,19 @@ export function serve(dir) {
       response.end();
     }
   });
-  server.requests = requests;
-  return new Promise((done) => server.listen(0, "127.0.0.1", () => done(server)));
+  const served = Object.assign(server, { requests });
+  return new Promise((done) => served.listen(0, "127.0.0.1", () => done(served)));
 }
-export const originOf = (server) => `http://127.0.0.1:${server.address().port}`;
+/** @typedef {import("node:http").Server & { requests: [path: string, destination: string | undefined][] }} PageServer */
 
-/** The system's Chromium, headless, with the profile in `profile`. */
+/** @param {import("node:http").Server} server */
+export const originOf = (server) =>
+  `http://127.0.0.1:${/** @type {import("node:net").AddressInfo} */ (server.address()).port}`;
+
+/**
+ * The system's Chromium, headless, with the profile in `profile`.
+ * @param {string} profile
+ */
 export function launchChromium(profile) {
   return puppeteer.launch({
     executablePath: process.env.BRIXO_CHROMIUM || "/usr/bin/chromium",

@@ -17,6 +17,10 @@ import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { launchChromium, originOf, serve } from "./page_server.mjs";
 
+/** @typedef {import("puppeteer-core").Page} Page */
+/** @typedef {import("puppeteer-core").Browser | import("puppeteer-core").BrowserContext} PageOpener */
+/** @typedef {{ axe: typeof import("axe-core") }} AxeWindow  a page that axeSource was added to */
+
 const [siteDir, screenshotDir] = process.argv.slice(2);
 const sourceDir = resolve(siteDir, "../../../..");
 const serviceWorkerScript = process.env.BRIXO_SERVICE_WORKER_SCRIPT || join(sourceDir, "web/service_worker.cmake");
@@ -33,25 +37,62 @@ const profile = mkdtempSync(join(tmpdir(), "brixo-chromium-"));
 const browser = await launchChromium(profile);
 
 // navigator.language and Intl's default locale, as a browser set to `locale` has them.
+/**
+ * @param {Page} page
+ * @param {string} locale
+ */
 async function browseUnder(page, locale) {
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setLocaleOverride", { locale });
   await cdp.send("Emulation.setUserAgentOverride", { userAgent: await browser.userAgent(), acceptLanguage: locale });
 }
 
+/**
+ * @param {Page} page
+ */
 const ready = (page) => page.waitForSelector("html[data-ready=true]", { timeout: 20000 });
-const value = (page, id) => page.$eval(`#${id}`, (element) => element.value);
+/**
+ * @param {Page} page
+ * @param {string} id
+ */
+const value = (page, id) => page.$eval(`#${id}`, (element) => /** @type {HTMLInputElement} */ (element).value);
+/**
+ * @param {Page} page
+ * @param {string} id
+ */
 const text = (page, id) => page.$eval(`#${id}`, (element) => element.textContent);
-const focused = (page) => page.evaluate(() => document.activeElement.id);
+/**
+ * @param {Page} page
+ */
+const focused = (page) => page.evaluate(() => document.activeElement?.id);
+/**
+ * @param {Page} page
+ * @param {string} id
+ */
 const boxOf = (page, id) => page.$eval(`#${id}`, (element) => element.getBoundingClientRect().toJSON());
 // Commands reached through the menu, whatever its state.
-const command = (page, id) => page.evaluate((name) => document.getElementById(name).click(), id);
+/**
+ * @param {Page} page
+ * @param {string} id
+ */
+const command = (page, id) => page.evaluate((name) => /** @type {HTMLElement} */ (document.getElementById(name)).click(), id);
 
+/**
+ * @param {Page} page
+ * @param {string} id
+ * @param {string} input
+ */
 async function type(page, id, input) {
   await page.click(`#${id}`, { clickCount: 3 });
-  await page.$eval(`#${id}`, (element) => element.select());
+  await page.$eval(`#${id}`, (element) => /** @type {HTMLInputElement} */ (element).select());
   await page.keyboard.type(input);
 }
+/**
+ * @param {Page} page
+ * @param {string} turns
+ * @param {string} ratio
+ * @param {string} diameter
+ */
 async function calculate(page, turns, ratio, diameter) {
   await type(page, "Edit1", turns);
   await type(page, "Edit2", ratio);
@@ -60,6 +101,9 @@ async function calculate(page, turns, ratio, diameter) {
 }
 
 // A service worker that never becomes ready fails the check instead of hanging it.
+/**
+ * @param {Page} page
+ */
 const serviceWorkerReady = (page) => page.waitForFunction(
   () => navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null),
   { timeout: 20000 });
@@ -75,8 +119,15 @@ const languages = [
   { id: "Valencia1", tag: "ca", menu: "Menú", close: "Tancar" },
 ];
 
+/** @type {string[]} */
 const foreign = [];
+/** @type {string[]} */
 const pageErrors = [];
+/**
+ * @param {string} locale
+ * @param {import("puppeteer-core").Viewport} viewport
+ * @param {PageOpener} [context]
+ */
 async function watchedPage(locale, viewport, context = browser) {
   const page = await context.newPage();
   page.on("request", (request) => {
@@ -107,6 +158,7 @@ await ready(page);
 test("the wide page lies where the design puts it", async () => {
   const client = await page.$eval(".client", (element) => element.getBoundingClientRect().toJSON());
   // Left, top, width, height in the main window's client area.
+  /** @type {[string, number, number, number, number][]} */
   const design = [
     ["Edit1", 248, 16, 57, 21],
     ["Edit4", 216, 96, 121, 21],
@@ -121,7 +173,7 @@ test("the wide page lies where the design puts it", async () => {
                      [left, top, width, height], id);
   }
   assert.deepEqual([client.width, client.height], [857, 169]);
-  assert.equal(await page.$eval("#Label14", (element) => element.offsetLeft), 232);
+  assert.equal(await page.$eval("#Label14", (element) => /** @type {HTMLElement} */ (element).offsetLeft), 232);
 });
 
 test("the static page carries the design's captions, menu and titles", async () => {
@@ -155,7 +207,7 @@ test("the first paint needs no script: the page stands and paints with every scr
   const box = await boxOf(held, "Edit3");
   const client = await held.$eval(".client", (element) => element.getBoundingClientRect().toJSON());
   assert.deepEqual([box.left - client.left, box.top - client.top], [248, 64]);
-  assert.equal(await held.$eval("#Button2", (button) => button.disabled), true);
+  assert.equal(await held.$eval("#Button2", (button) => /** @type {HTMLButtonElement} */ (button).disabled), true);
   await context.close();
   await loading;
 });
@@ -201,13 +253,13 @@ test("the example computes under es-ES and the result is announced", async () =>
   assert.equal(await value(page, "Edit1"), "0");
   await calculate(page, "155", "3,8", "7");
   assert.equal(await value(page, "Edit4"), "129,4622");
-  assert.equal(await page.$eval("#ErrorReport", (dialog) => dialog.open), false);
+  assert.equal(await page.$eval("#ErrorReport", (dialog) => /** @type {HTMLDialogElement} */ (dialog).open), false);
   const live = await page.$eval("#Announcement", (element) => [element.getAttribute("role"), element.textContent]);
   assert.deepEqual(live, ["status", "Resultado: 129,4622 metros"]);
   await page.click("#Button2");
   assert.notEqual(await text(page, "Announcement"), live[1], "the same result again is a new announcement");
   if (screenshotDir)
-    await (await page.$("#Form1")).screenshot({ path: join(screenshotDir, "web-857.png") });
+    await /** @type {import("puppeteer-core").ElementHandle} */ (await page.$("#Form1")).screenshot({ path: join(screenshotDir, "web-857.png") });
 });
 
 test("a full stop under es-ES is the conversion failure, in an alert, and the result stays", async () => {
@@ -216,8 +268,11 @@ test("a full stop under es-ES is the conversion failure, in an alert, and the re
   assert.equal(await text(page, "ErrorReportMessage"), "Invalid variant type conversion.");
   assert.equal(await text(page, "Announcement"), "Invalid variant type conversion.");
   const tree = await page.accessibility.snapshot();
+  /** @type {import("puppeteer-core").SerializedAXNode[]} */
   const alerts = [];
-  (function walk(node) {
+  (function walk(/** @type {import("puppeteer-core").SerializedAXNode | null} */ node) {
+    if (!node)
+      return;
     if (node.role === "alertdialog")
       alerts.push(node);
     for (const child of node.children || [])
@@ -241,11 +296,11 @@ test("a result out of range is the range failure", async () => {
 });
 
 test("the example's button is read as the example's, with its answer", async () => {
-  const node = await page.accessibility.snapshot({ root: await page.$("#Button3") });
-  assert.equal(node.name, "Ejemplo Resultado");
-  assert.equal(node.description, "132 metros");
-  const result = await page.accessibility.snapshot({ root: await page.$("#Button2") });
-  assert.equal(result.name, "Resultado");
+  const node = await page.accessibility.snapshot({ root: await page.$("#Button3") ?? undefined });
+  assert.equal(node?.name, "Ejemplo Resultado");
+  assert.equal(node?.description, "132 metros");
+  const resultButton = await page.accessibility.snapshot({ root: await page.$("#Button2") ?? undefined });
+  assert.equal(resultButton?.name, "Resultado");
 });
 
 test("English switches the captions and nothing else", async () => {
@@ -288,7 +343,7 @@ test("every language writes each of its twenty captions to its place, and the pa
     }
     assert.deepEqual(await page.evaluate(() => [
       document.documentElement.lang,
-      document.getElementById("MainMenu1").getAttribute("aria-label"),
+      /** @type {HTMLElement} */ (document.getElementById("MainMenu1")).getAttribute("aria-label"),
       ...[...document.querySelectorAll("dialog .close")].map((close) => close.getAttribute("aria-label")),
     ]), [language.tag, language.menu, language.close, language.close]);
   }
@@ -304,20 +359,21 @@ test("help and about show the desktop's texts; the logo loads when About opens",
   await page.waitForSelector("#Form2[open]");
   assert.match(await value(page, "Form2Memo1"), /^ESPAÑOL\n\nBienvenidos a la ayuda del programa BRIXO\n/);
   assert.match(await value(page, "Form2Memo1"), /\nDEUTSH\n/);
-  assert.deepEqual(await page.$eval("#Form2Memo1", (memo) => [memo.selectionStart, memo.scrollTop]), [0, 0]);
+  assert.deepEqual(await page.$eval("#Form2Memo1", (memo) => [/** @type {HTMLTextAreaElement} */ (memo).selectionStart, memo.scrollTop]), [0, 0]);
   await page.keyboard.press("Escape");
   await page.click("#Ayuda1");
   await page.click("#Acercade1");
   await page.waitForSelector("#Form3[open]");
   assert.equal((await value(page, "Form3Memo1")).split("\n")[2], " webmaster de www.ondavera.example");
-  await page.waitForFunction((id) => document.getElementById(id).complete, {}, pageIds.logo);
+  await page.waitForFunction((id) => /** @type {HTMLImageElement} */ (document.getElementById(id)).complete, {}, pageIds.logo);
   assert.equal(await logoLoaded(), true);
-  assert.equal(await page.$eval(`#${pageIds.logo}`, (image) => image.naturalWidth), 311);
+  assert.equal(await page.$eval(`#${pageIds.logo}`, (image) => /** @type {HTMLImageElement} */ (image).naturalWidth), 311);
   await page.keyboard.press("Escape");
 });
 
 test("a closed dialog gives the focus back to what opened it", async () => {
   // [opened by, keys that open it, how it closes, focus afterwards]
+  /** @type {[string, string, import("puppeteer-core").KeyInput[], import("puppeteer-core").KeyInput | "close", string][]} */
   const cases = [
     ["Help by keyboard, Escape", "Ayuda1", ["ArrowDown", "Enter"], "Escape", "Ayuda1"],
     ["Help by keyboard, close button", "Ayuda1", ["ArrowDown", "Enter"], "close", "Ayuda1"],
@@ -337,7 +393,7 @@ test("a closed dialog gives the focus back to what opened it", async () => {
       await page.keyboard.press(closing);
     await page.waitForSelector("dialog[open]", { hidden: true, timeout: 5000 });
     // The dialog's close event, which moves the focus, comes in a task of its own.
-    await page.waitForFunction((id) => document.activeElement.id === id, { timeout: 2000 }, expected)
+    await page.waitForFunction((id) => document.activeElement?.id === id, { timeout: 2000 }, expected)
       .catch(() => {});
     assert.equal(await focused(page), expected, name);
   }
@@ -345,9 +401,10 @@ test("a closed dialog gives the focus back to what opened it", async () => {
 });
 
 test("the menu bar follows the menubar pattern", async () => {
-  const state = () => page.evaluate(() => [document.activeElement.id,
+  const state = () => page.evaluate(() => [document.activeElement?.id,
     [...document.querySelectorAll("[aria-expanded=true]")].map((item) => item.id).join()]);
   // [start, keys, focused, open submenus]
+  /** @type {[string, import("puppeteer-core").KeyInput[], string, string][]} */
   const cases = [
     ["Nuevo1", ["ArrowRight"], "Lenguaje1", ""],
     ["Nuevo1", ["ArrowLeft"], "KitCommand", ""],
@@ -392,16 +449,17 @@ test("from 320 px in every language no control covers another and every text fit
     await page.setViewport({ width, height: 740, isMobile: true, hasTouch: true });
     for (const language of languages) {
       await command(page, language.id);
-      await page.$eval("#Edit4", (field, result) => { field.value = result; }, longest);
+      await page.$eval("#Edit4", (field, longestText) => { /** @type {HTMLInputElement} */ (field).value = longestText; }, longest);
       const problems = await page.evaluate(() => {
         const found = [];
         const viewport = document.documentElement.clientWidth;
         if (document.documentElement.scrollWidth > viewport)
           found.push(`the page is ${document.documentElement.scrollWidth} wide`);
         for (const panel of document.querySelectorAll(".client .groupbox")) {
+          /** @type {[string, DOMRect][]} */
           const controls = [...panel.children].map((element) => [element.id, element.getBoundingClientRect()]);
           for (const [id, box] of controls) {
-            const element = document.getElementById(id);
+            const element = /** @type {HTMLElement} */ (document.getElementById(id));
             if (box.left < 0 || box.right > viewport)
               found.push(`${id} spans ${box.left}..${box.right}`);
             if (element.scrollWidth > element.clientWidth + 1)
@@ -441,8 +499,8 @@ test("the browser's text size scales the page at every width", async () => {
     for (const standard of [16, 32]) {
       await cdp.send("Page.setFontSizes", { fontSizes: { standard } });
       sizes.push(await page.evaluate(() => [
-        parseFloat(getComputedStyle(document.getElementById("Edit1")).fontSize),
-        document.getElementById("Edit1").getBoundingClientRect().height]));
+        parseFloat(getComputedStyle(/** @type {HTMLElement} */ (document.getElementById("Edit1"))).fontSize),
+        /** @type {HTMLElement} */ (document.getElementById("Edit1")).getBoundingClientRect().height]));
     }
     assert.ok(sizes[1][0] >= 1.9 * sizes[0][0] && sizes[1][1] >= 1.5 * sizes[0][1],
               `${width} px: text and field ${JSON.stringify(sizes)}`);
@@ -458,14 +516,15 @@ test("a phone's action key moves on and calculates; a field holding 0 is selecte
                    ["next", "next", "go", ""]);
   // [field, typed, focus after the action key]
   const steps = [["Edit1", "155", "Edit2"], ["Edit2", "3,8", "Edit3"], ["Edit3", "7", "Edit3"]];
-  for (const [id, input, after] of steps) {
+  for (const [id, input, focusAfter] of steps) {
     await phone.tap(`#${id}`);
-    assert.deepEqual(await phone.$eval(`#${id}`, (field) => [field.selectionStart, field.selectionEnd]), [0, 1],
+    assert.deepEqual(await phone.$eval(`#${id}`, (field) => [/** @type {HTMLInputElement} */ (field).selectionStart,
+                                                                /** @type {HTMLInputElement} */ (field).selectionEnd]), [0, 1],
                      `${id}: the 0 is selected`);
     await phone.keyboard.type(input);
     assert.equal(await value(phone, id), input);
     await phone.keyboard.press("Enter");
-    assert.equal(await focused(phone), after);
+    assert.equal(await focused(phone), focusAfter);
   }
   assert.equal(await value(phone, "Edit4"), "129,4622");
   await phone.close();
@@ -514,12 +573,15 @@ test("axe-core finds nothing in any state at 360 and 1280 px, nor with more cont
     "help open": () => command(audited, "SobreBrixo1"),
     "about open": () => command(audited, "Acercade1"),
     "error alert": async () => {
-      await audited.$eval("#Edit1", (field) => { field.value = "x"; });
+      await audited.$eval("#Edit1", (field) => { /** @type {HTMLInputElement} */ (field).value = "x"; });
       await command(audited, "Button2");
     },
   };
+  /** @type {string[]} */
   const audits = [];
-  for (const [width, contrast] of [[360, "no-preference"], [1280, "no-preference"], [360, "more"], [1280, "more"]]) {
+  /** @type {[number, string][]} */
+  const auditedWidths = [[360, "no-preference"], [1280, "no-preference"], [360, "more"], [1280, "more"]];
+  for (const [width, contrast] of auditedWidths) {
     await audited.setViewport({ width, height: 800, isMobile: width < 857, hasTouch: width < 857 });
     await auditedMedia.send("Emulation.setEmulatedMedia", { features: [{ name: "prefers-contrast", value: contrast }] });
     for (const [state, enter] of Object.entries(states)) {
@@ -527,7 +589,7 @@ test("axe-core finds nothing in any state at 360 and 1280 px, nor with more cont
       await ready(audited);
       await audited.addScriptTag({ content: axeSource });
       await enter();
-      const violations = await audited.evaluate(async () => (await window.axe.run(document)).violations
+      const violations = await audited.evaluate(async () => (await /** @type {AxeWindow} */ (/** @type {unknown} */ (window)).axe.run(document)).violations
         .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
       audits.push(...violations.map((violation) => `${width} px, ${contrast}, ${state}: ${violation}`));
     }
@@ -550,7 +612,7 @@ test("the manifest names its id and language, and its maskable icon keeps to the
   const manifest = JSON.parse(readFileSync(join(siteDir, "manifest.webmanifest"), "utf8"));
   assert.equal(manifest.id, "./");
   assert.equal(manifest.lang, "es");
-  const maskable = manifest.icons.filter((icon) => icon.purpose === "maskable");
+  const maskable = manifest.icons.filter((/** @type {{ purpose?: string }} */ icon) => icon.purpose === "maskable");
   assert.equal(maskable.length, 1);
   // Outside the circle of 40 % of the size round the centre, one colour only.
   const outside = await page.evaluate(async (src) => {
@@ -558,7 +620,7 @@ test("the manifest names its id and language, and its maskable icon keeps to the
     image.src = src;
     await image.decode();
     const canvas = new OffscreenCanvas(image.width, image.height);
-    const context = canvas.getContext("2d");
+    const context = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext("2d"));
     context.drawImage(image, 0, 0);
     const pixels = context.getImageData(0, 0, image.width, image.height).data;
     const colours = new Set();
@@ -567,7 +629,7 @@ test("the manifest names its id and language, and its maskable icon keeps to the
       for (let x = 0; x < image.width; ++x)
         if (Math.hypot(x + 0.5 - centre, y + 0.5 - centre) > 0.4 * image.width)
           colours.add(pixels.slice((y * image.width + x) * 4, (y * image.width + x) * 4 + 4).join());
-    return [image.width, [...colours]];
+    return /** @type {[number, string[]]} */ ([image.width, [...colours]]);
   }, maskable[0].src);
   assert.equal(outside[0], 512);
   assert.equal(outside[1].length, 1, `colours outside the safe zone: ${outside[1].slice(0, 5).join(" | ")}`);
@@ -591,6 +653,7 @@ async function deployedSite() {
   const host = await serve(dir);
   return {
     origin: originOf(host),
+    /** @param {string} mark */
     deploy(mark) {
       appendFileSync(join(dir, "brixo.css"), `:root { --deployment: "${mark}"; }\n`);
       const files = [...readFileSync(join(dir, "sw.js"), "utf8").matchAll(/"\.\/([^"]+)"/g)]
@@ -606,12 +669,22 @@ async function deployedSite() {
     },
   };
 }
-const deploymentOf = (page) => page.evaluate(
+/**
+ * @param {Page} tab
+ */
+const deploymentOf = (tab) => tab.evaluate(
   () => getComputedStyle(document.documentElement).getPropertyValue("--deployment").trim());
-const checkForUpdate = (page) => page.evaluate(
-  () => navigator.serviceWorker.getRegistration().then((registration) => registration.update()));
+/**
+ * @param {Page} tab
+ */
+const checkForUpdate = (tab) => tab.evaluate(
+  () => navigator.serviceWorker.getRegistration().then((registration) => registration?.update()));
 
 const phoneWidths = [320, 360, 375, 390, 414];
+/**
+ * @param {number} width
+ * @param {number} height
+ */
 const touch = (width, height) => ({ width, height, isMobile: true, hasTouch: true });
 
 test("every menu opens on screen from 320 to 414 px in every language", async () => {
@@ -628,7 +701,8 @@ test("every menu opens on screen from 320 to 414 px in every language", async ()
         // Each item wholly on screen and the topmost element at its centre.
         problems.push(...await phone.evaluate((id) => {
           const found = [];
-          const submenu = document.getElementById(document.getElementById(id).getAttribute("aria-controls"));
+          const opener = /** @type {HTMLElement} */ (document.getElementById(id));
+          const submenu = /** @type {HTMLElement} */ (document.getElementById(opener.getAttribute("aria-controls") ?? ""));
           if (submenu.hidden)
             found.push(`${id} did not open`);
           for (const item of submenu.querySelectorAll("[role=menuitem]")) {
@@ -655,6 +729,7 @@ test("a touch screen gets touch-sized controls at wide sizes too", async () => {
     await tablet.goto(`${origin}/`);
     await ready(tablet);
     const small = [];
+    /** @param {string[]} ids */
     const measure = async (ids) => {
       for (const id of ids) {
         const box = await boxOf(tablet, id);
@@ -682,9 +757,10 @@ test("in forced colours a highlighted menu item's text is painted, light and dar
   const decoder = await browser.newPage();
   await page.bringToFront();
   // How far apart the darkest and lightest pixels of the item's text box lie.
+  /** @param {string} id */
   const spreadOf = (id) => page.evaluate(async (itemId) => {
     const range = document.createRange();
-    range.selectNodeContents(document.getElementById(itemId));
+    range.selectNodeContents(/** @type {HTMLElement} */ (document.getElementById(itemId)));
     const box = range.getBoundingClientRect();
     return [box.x, box.y, box.width, box.height];
   }, id).then(async ([x, y, width, height]) => {
@@ -695,7 +771,7 @@ test("in forced colours a highlighted menu item's text is painted, light and dar
       image.src = `data:image/png;base64,${data}`;
       await image.decode();
       const canvas = new OffscreenCanvas(image.width, image.height);
-      const context = canvas.getContext("2d");
+      const context = /** @type {OffscreenCanvasRenderingContext2D} */ (canvas.getContext("2d"));
       context.drawImage(image, 0, 0);
       const pixels = context.getImageData(0, 0, image.width, image.height).data;
       let lightest = 0;
@@ -729,12 +805,12 @@ test("in forced colours a highlighted menu item's text is painted, light and dar
 
 test("a field takes at most 32,767 characters, typed or pasted, and a 5 MB paste still calculates", async () => {
   await page.focus(`#${pageIds.turnsField}`);
-  await page.$eval(`#${pageIds.turnsField}`, (field) => field.select());
+  await page.$eval(`#${pageIds.turnsField}`, (field) => /** @type {HTMLInputElement} */ (field).select());
   // Text inserted as a paste or an input method inserts it.
   await page.keyboard.sendCharacter("1".repeat(5 * 1024 * 1024));
   assert.equal((await value(page, pageIds.turnsField)).length, 32767);
   for (const id of [pageIds.ratioField, pageIds.diameterField, pageIds.resultField, pageIds.helpText, pageIds.creditsText])
-    assert.equal(await page.$eval(`#${id}`, (field) => field.maxLength), 32767, id);
+    assert.equal(await page.$eval(`#${id}`, (field) => /** @type {HTMLInputElement} */ (field).maxLength), 32767, id);
   await page.click(`#${pageIds.resultButton}`);
   await page.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
   assert.equal(await text(page, "ErrorReportMessage"), "Invalid variant type conversion.");
@@ -759,7 +835,7 @@ test("at 200 % text from 320 to 360 px no caption breaks inside a word, in any l
           const node = element.firstChild;
           if (!node || node.nodeType !== Node.TEXT_NODE)
             continue;
-          for (const match of node.data.matchAll(/\S+/g)) {
+          for (const match of /** @type {Text} */ (node).data.matchAll(/\S+/g)) {
             const range = document.createRange();
             range.setStart(node, match.index);
             range.setEnd(node, match.index + match[0].length);
@@ -785,7 +861,7 @@ test("on a touch screen help and about take the focus on their close button, the
                                        [pageIds.aboutCommand, pageIds.aboutWindow]]) {
     await command(phone, commandId);
     await phone.waitForSelector(`#${windowId}[open]`);
-    assert.equal(await phone.evaluate(() => document.activeElement.className), "close", windowId);
+    assert.equal(await phone.evaluate(() => document.activeElement?.className), "close", windowId);
     const title = await boxOf(phone, `${windowId}Title`);
     assert.ok(title.top >= 0 && title.bottom <= 360, `${windowId}'s title lies at ${title.top}..${title.bottom}`);
     await phone.keyboard.press("Escape");
@@ -806,11 +882,13 @@ test("on a phone the keyboard visits the fields, buttons and web link in the ord
     await phone.setViewport(touch(width, 800));
     await cdp.send("Page.setFontSizes", { fontSizes: { standard: textSize } });
     await phone.focus(`#${pageIds.turnsField}`);
+    /** @type {[string | undefined, number, number][]} */
     const visits = [];
     for (let step = 0; step < tabStops.length; ++step) {
       visits.push(await phone.evaluate(() => {
-        const box = document.activeElement.getBoundingClientRect();
-        return [document.activeElement.id, Math.round(box.top + scrollY), Math.round(box.left)];
+        const box = /** @type {Element} */ (document.activeElement).getBoundingClientRect();
+        return /** @type {[string | undefined, number, number]} */ (
+          [document.activeElement?.id, Math.round(box.top + scrollY), Math.round(box.left)]);
       }));
       await phone.keyboard.press("Tab");
     }
@@ -979,33 +1057,53 @@ test("a first visit's service worker asks the host only for what the page did no
 // and the data's way out and back in. The tests build on each other's data.
 // A tab of its own, opened by the first of these tests and closed by the last,
 // so that the main tab is in front for the tests before and after them.
-let kitPage = null;
+// The kit's page, opened by the first of the kit's tests.
+/** @type {Page} */
+let kitPage = /** @type {never} */ (null);
 const downloads = mkdtempSync(join(tmpdir(), "brixo-downloads-"));
 after(() => rmSync(downloads, { recursive: true, force: true }));
 // The answer file's line for a reel calibrated on two casts.
-const calibratedCase = readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
+const calibratedCase = /** @type {string[]} */ (readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
   .map((line) => line.split("\t"))
-  .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[8] === "68.85:60 105:90" && fields[9] === "");
+  .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[8] === "68.85:60 105:90" && fields[9] === ""));
 const [, , calibratedTurns, calibratedRatio, calibratedDiameter] = calibratedCase;
-const calibrationCasts = calibratedCase[8].split(" ").map((cast) => cast.split(":"));
+const calibrationCasts = calibratedCase[8].split(" ").map((cast) => /** @type {[string, string]} */ (cast.split(":")));
 // Its last two columns: the estimate and its band.
 const [calibratedEstimate, calibratedBand] = calibratedCase.slice(-2);
 
+/**
+ * @param {Page} [target]
+ */
 async function openKit(target) {
   target ??= kitPage;
   await target.click("#KitCommand");
   await target.waitForSelector("#KitWindow[open]", { timeout: 10000 });
 }
+/**
+ * @param {Page} [target]
+ */
 async function closeKit(target) {
   target ??= kitPage;
   await target.click("#KitWindow .close");
   await target.waitForSelector("#KitWindow:not([open])", { timeout: 5000 });
 }
+/**
+ * @param {Page} target
+ * @param {string} id
+ */
 const listed = (target, id) => target.$$eval(`#${id} li span`, (items) => items.map((item) => item.textContent));
+/**
+ * @param {string} turns
+ */
 async function result(turns) {
   await type(kitPage, "Edit1", turns);
   await kitPage.click("#Button2");
 }
+/**
+ * @param {string} turns
+ * @param {string} length
+ * @param {string} [method]
+ */
 async function measured(turns, length, method = "tape") {
   await closeKit();
   await result(turns);
@@ -1025,15 +1123,19 @@ async function closeErrorReport() {
 // [mode, the media feature emulated, its value].
 const auditedModes = [["", "prefers-contrast", "no-preference"], [", more contrast", "prefers-contrast", "more"],
                       [", forced colours", "forced-colors", "active"]];
+/**
+ * @param {string} state
+ * @param {Page} [target]  the page audited: the kit's own unless given
+ */
 async function auditKit(state, target = kitPage) {
   await target.addScriptTag({ content: axeSource });
   const media = await target.createCDPSession();
   const audits = [];
   try {
-    for (const [mode, name, value] of auditedModes) {
-      await media.send("Emulation.setEmulatedMedia", { features: [{ name, value }] });
-      assert.ok(await target.evaluate((query) => matchMedia(query).matches, `(${name}: ${value})`), `${state}${mode}`);
-      const violations = await target.evaluate(async () => (await window.axe.run(document)).violations
+    for (const [mode, name, setting] of auditedModes) {
+      await media.send("Emulation.setEmulatedMedia", { features: [{ name, value: setting }] });
+      assert.ok(await target.evaluate((query) => matchMedia(query).matches, `(${name}: ${setting})`), `${state}${mode}`);
+      const violations = await target.evaluate(async () => (await /** @type {AxeWindow} */ (/** @type {unknown} */ (window)).axe.run(document)).violations
         .map((violation) => `${violation.id}: ${violation.nodes.map((node) => node.target).join(" ")}`));
       audits.push(...violations.map((violation) => `${state}${mode}: ${violation}`));
     }
@@ -1043,9 +1145,15 @@ async function auditKit(state, target = kitPage) {
   }
   return audits;
 }
+/** @type {string[]} */
 const kitAudits = [];
 // The README's pictures of the kit, when the test is given a folder for them:
 // the phone's screen with the element scrolled into it.
+/**
+ * @param {string} name
+ * @param {string} id
+ * @param {ScrollLogicalPosition} block
+ */
 async function kitPicture(name, id, block) {
   if (!screenshotDir)
     return;
@@ -1072,13 +1180,14 @@ test("the kit pressed before the calculation has started opens once it has", asy
   try {
     const early = await watchedPage("es-ES", touch(360, 740), context);
     await early.setRequestInterception(true);
+    /** @type {(value?: unknown) => void} */
     let release = () => {};
-    const held = new Promise((resolve) => { release = resolve; });
+    const held = new Promise((resolveHeld) => { release = resolveHeld; });
     early.on("request", (request) => (request.url().endsWith("/brixo_web.js")
       ? held.then(() => request.continue()) : request.continue()));
     await early.goto(`${origin}/`, { waitUntil: "domcontentloaded" });
     await early.click("#KitCommand");
-    assert.equal(await early.$eval("#Button2", (button) => button.disabled), true, "pressed before the start");
+    assert.equal(await early.$eval("#Button2", (button) => /** @type {HTMLButtonElement} */ (button).disabled), true, "pressed before the start");
     release();
     await early.waitForSelector("#KitWindow[open]", { timeout: 20000 });
   } finally {
@@ -1091,7 +1200,7 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
   await type(kitPage, "KitReelRatio", calibratedRatio);
   await type(kitPage, "KitReelDiameter", calibratedDiameter);
   await kitPage.click("#KitNewReel");
-  await kitPage.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 5000 });
+  await kitPage.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById("Edit3")).value !== "0", { timeout: 5000 });
   assert.deepEqual([await value(kitPage, "Edit2"), await value(kitPage, "Edit3")], [calibratedRatio, calibratedDiameter]);
   await closeKit();
   await result("50");
@@ -1259,17 +1368,17 @@ test("the next visit: the chosen reel fills ratio and diameter in the page's for
     await type(visit, "KitReelRatio", ratio);
     await type(visit, "KitReelDiameter", diameter);
     await visit.click("#KitNewReel");
-    await visit.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 5000 });
+    await visit.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById("Edit3")).value !== "0", { timeout: 5000 });
     await closeKit(visit);
     await visit.reload();
     await ready(visit);
-    await visit.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 10000 });
+    await visit.waitForFunction(() => /** @type {HTMLInputElement} */ (document.getElementById("Edit3")).value !== "0", { timeout: 10000 });
     assert.deepEqual([await value(visit, "Edit2"), await value(visit, "Edit3")], [ratio, diameter]);
     await type(visit, "Edit1", "50");
     await visit.click("#Button2");
     await visit.waitForFunction(() => document.getElementById("KitEstimate")?.hidden === false, { timeout: 5000 });
     assert.match(await text(visit, "KitEstimate"), /^≈ \d+,\d m ± \d+,\d · /);
-    assert.equal(await visit.$eval("#KitWindow", (dialog) => dialog.open), false, "the kit left closed");
+    assert.equal(await visit.$eval("#KitWindow", (dialog) => /** @type {HTMLDialogElement} */ (dialog).open), false, "the kit left closed");
   } finally {
     await context.close();
   }
@@ -1287,9 +1396,9 @@ test("IndexedDB refused: the kit opens for this visit only, said in the page's l
     await refused.goto(`${origin}/`);
     await ready(refused);
     await openKit(refused);
-    assert.equal(await refused.$eval("#KitVisitOnly", (note) => note.hidden), false);
+    assert.equal(await refused.$eval("#KitVisitOnly", (note) => /** @type {HTMLElement} */ (note).hidden), false);
     assert.match(await text(refused, "KitVisitOnly"), /^Este navegador no deja a la página guardar datos/);
-    assert.equal(await refused.$eval("#ErrorReport", (report) => report.open), false, "no English failure");
+    assert.equal(await refused.$eval("#ErrorReport", (report) => /** @type {HTMLDialogElement} */ (report).open), false, "no English failure");
     await type(refused, "KitReelName", "Surf 5000");
     await type(refused, "KitReelRatio", "4,8");
     await type(refused, "KitReelDiameter", "5,5");
@@ -1369,11 +1478,17 @@ async function wipeSiteData() {
   await openKit();
 }
 // The report's paragraphs come once the import is over; its progress before them is plain text.
+/**
+ * @param {string} content
+ * @param {Page} [target]
+ * @param {number} [waitMs]
+ */
 async function importKit(content, target = kitPage, waitMs = 5000) {
   const file = join(downloads, `import-${Date.now()}.txt`);
   writeFileSync(file, content);
   await target.$eval("#KitImportReport", (report) => report.replaceChildren());
-  await (await target.$("#KitImportFile")).uploadFile(file);
+  await /** @type {import("puppeteer-core").ElementHandle<HTMLInputElement>} */ (await target.$("#KitImportFile"))
+    .uploadFile(file);
   await target.waitForFunction(() => document.querySelector("#KitImportReport p") !== null, { timeout: waitMs });
   return target.$$eval("#KitImportReport p, #KitImportReport li", (items) => items.map((item) => item.textContent));
 }
@@ -1425,16 +1540,16 @@ test("a reel typed with the other decimal mark is refused; a new one leaves the 
   await result("100");
   await openKit();
   await kitPage.click("#KitKeepCast");
-  await kitPage.waitForFunction(() => document.querySelector("#KitCasts li span").textContent.includes("Surf 5000"),
+  await kitPage.waitForFunction(() => /** @type {HTMLElement} */ (document.querySelector("#KitCasts li span")).textContent.includes("Surf 5000"),
                                 { timeout: 5000 });
   await kitPage.click("#KitDeleteReel");
-  await kitPage.waitForFunction(() => !document.querySelector(".kit-undo").hidden, { timeout: 5000 });
+  await kitPage.waitForFunction(() => !/** @type {HTMLElement} */ (document.querySelector(".kit-undo")).hidden, { timeout: 5000 });
   assert.deepEqual(await reels(), before);
   assert.match((await listed(kitPage, "KitCasts"))[0], /Surf 5000/, "the cast keeps its reel's name");
   await kitPage.click("#KitUndo");
   await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length > count,
                                 { timeout: 5000 }, before.length);
-  await kitPage.select("#KitReel", await kitPage.$$eval("#KitReel option", (options) => options.at(-1).value));
+  await kitPage.select("#KitReel", await kitPage.$$eval("#KitReel option", (options) => /** @type {HTMLOptionElement} */ (options.at(-1)).value));
   await kitPage.click("#KitDeleteReel");
   await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length === count,
                                 { timeout: 5000 }, before.length);
@@ -1460,6 +1575,7 @@ test("two tabs: a spot kept in one is listed in the other, and deleted there it 
     // is brought to the front, and the one behind is watched for changes to its list.
     await kitPage.bringToFront();
     await openKit();
+    /** @param {Page} target */
     const spots = (target) => listed(target, "KitSpots");
     const before = await spots(kitPage);
     await type(kitPage, "KitSpotName", "Tab bar");
@@ -1477,7 +1593,7 @@ test("two tabs: a spot kept in one is listed in the other, and deleted there it 
     assert.deepEqual(await spots(kitPage), before);
     assert.equal(await value(kitPage, "KitReelName"), "Half typed", "the other tab's change left what was typed");
     await kitPage.bringToFront();
-    await kitPage.$eval("#KitReelName", (field, name) => { field.value = name; }, reelName);
+    await kitPage.$eval("#KitReelName", (field, name) => { /** @type {HTMLInputElement} */ (field).value = name; }, reelName);
   } finally {
     await other.close();
     await kitPage.bringToFront();
@@ -1499,10 +1615,11 @@ test("under es-ES, en-US and de-DE the other decimal mark in a reel or a spot is
         const format = numberFormatOf(navigator.language);
         return brixo.calculateMeters(typed, "1", "1", format.decimal, format.group).text;
       }), wrong);
-      const refused = async (command) => {
-        await local.click(command);
+      /** @param {string} button */
+      const refused = async (button) => {
+        await local.click(button);
         await local.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
-        assert.equal(await text(local, "ErrorReportMessage"), calculatorSays, `${locale}: ${command}`);
+        assert.equal(await text(local, "ErrorReportMessage"), calculatorSays, `${locale}: ${button}`);
         await local.keyboard.press("Enter");
         await local.waitForSelector("#ErrorReport:not([open])", { timeout: 5000 });
       };
@@ -1562,11 +1679,15 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
 });
 
 // Opens the kit and makes a reel of the fields typed and chosen; the number of reels before it.
+/**
+ * @param {Record<string, string>} typed
+ * @param {Record<string, string>} chosen
+ */
 async function addReel(typed, chosen) {
   await openKit();
   const before = await kitPage.$$eval("#KitReel option", (options) => options.length);
-  for (const [id, text] of Object.entries(typed))
-    await type(kitPage, id, text);
+  for (const [id, typedText] of Object.entries(typed))
+    await type(kitPage, id, typedText);
   for (const [id, option] of Object.entries(chosen))
     await kitPage.select(`#${id}`, option);
   await kitPage.click("#KitNewReel");
@@ -1575,6 +1696,9 @@ async function addReel(typed, chosen) {
   return before;
 }
 // Deletes the chosen reel, leaving as many as there were before it, and closes the kit.
+/**
+ * @param {number} before
+ */
 async function deleteReel(before) {
   await kitPage.click("#KitDeleteReel");
   await kitPage.waitForFunction((count) => document.querySelectorAll("#KitReel option").length === count,
@@ -1584,14 +1708,15 @@ async function deleteReel(before) {
 
 // The answer file's lines for a reel whose rod keeps 4 m of line out: two casts
 // measured by tape, and one paced, known to 5 % of its 64 m.
-const rodCase = (casts) => readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
+/** @type {(casts: string) => string[]} */
+const rodCase = (casts) => /** @type {string[]} */ (readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
   .map((line) => line.split("\t"))
-  .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[8] === casts && fields[11] === "4m");
+  .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[8] === casts && fields[11] === "4m"));
 
 test("a reel's rod and how each cast was measured reach the estimate as the core's answer file has them", async () => {
   const [, , turns, ratio, diameter, , , , tapeCasts, , , rod, , tapeEstimate, tapeBand] = rodCase("68.85:64 105:94");
   const [pacedEstimate, pacedBand] = rodCase("68.85:64:3.2").slice(-2);
-  const [first, second] = tapeCasts.split(" ").map((cast) => cast.split(":"));
+  const [first, second] = tapeCasts.split(" ").map((cast) => /** @type {[string, string]} */ (cast.split(":")));
   const before = await addReel({ KitReelName: "Surf 4 m", KitReelRatio: ratio, KitReelDiameter: diameter,
                                  KitReelRod: rod.replace("m", "") }, { KitReelRodUnit: "m" });
   await measured(...first, "paced");
@@ -1611,7 +1736,7 @@ test("a reel's rod and how each cast was measured reach the estimate as the core
   await closeKit();
   await result(turns);
   assert.equal(await text(kitPage, "KitEstimate"), `≈ ${tapeEstimate} m ± ${tapeBand} · calibrado con 2 lances`);
-  assert.equal(await kitPage.$eval("#KitNarrow", (hint) => hint.hidden), true);
+  assert.equal(await kitPage.$eval("#KitNarrow", (hint) => /** @type {HTMLElement} */ (hint).hidden), true);
   // The rod is kept with the reel: chosen again, its fields show it.
   await openKit();
   assert.deepEqual([await value(kitPage, "KitReelRod"), await value(kitPage, "KitReelRodUnit")], ["4", "m"]);
@@ -1620,10 +1745,11 @@ test("a reel's rod and how each cast was measured reach the estimate as the core
 });
 
 // The answer file's lines for a reel given by the maker's 78 cm a turn.
-const retrieveCase = (casts) => readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
+/** @type {(casts: string) => string[]} */
+const retrieveCase = (casts) => /** @type {string[]} */ (readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8").split("\n")
   .map((line) => line.split("\t"))
   .find((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[5] === "" && fields[8] === casts &&
-    fields[12] === "78cm");
+    fields[12] === "78cm"));
 
 test("a reel given by its retrieve per turn in place of a diameter gives the core's answer file's estimates", async () => {
   const [, , turns, ratio, , , , , , , , , retrieve, fullSpool, fullSpoolBand] = retrieveCase("");
@@ -1658,8 +1784,8 @@ test("at 200 % text on the narrowest phone, tabbing through the kit keeps its ti
     for (let stop = 0; stop <= stops; ++stop) {
       await kitPage.keyboard.press("Tab");
       const place = await kitPage.evaluate(() => {
-        const bar = document.querySelector("#KitWindow .titlebar").getBoundingClientRect();
-        return bar.top < 0 || bar.bottom > innerHeight ? `${document.activeElement.id}: title bar at ${bar.top}` : "";
+        const bar = /** @type {HTMLElement} */ (document.querySelector("#KitWindow .titlebar")).getBoundingClientRect();
+        return bar.top < 0 || bar.bottom > innerHeight ? `${document.activeElement?.id}: title bar at ${bar.top}` : "";
       });
       if (place)
         offScreen.push(place);
@@ -1742,7 +1868,7 @@ test("the page works opened from a local folder, without a console error", async
   await local.goto(pathToFileURL(join(resolve(siteDir), "index.html")).href);
   await ready(local);
   for (const [id, input] of [["Edit1", "155"], ["Edit2", "3.8"], ["Edit3", "7"]])
-    await local.$eval(`#${id}`, (element, text) => { element.value = text; }, input);
+    await local.$eval(`#${id}`, (element, typedText) => { /** @type {HTMLInputElement} */ (element).value = typedText; }, input);
   await local.click("#Button2");
   assert.equal(await value(local, "Edit4"), "129.4622");
   await local.close();

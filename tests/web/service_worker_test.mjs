@@ -16,6 +16,9 @@ import assert from "node:assert/strict";
 import { after, test } from "node:test";
 import { launchChromium, originOf, serve } from "./page_server.mjs";
 
+/** @typedef {import("puppeteer-core").Page} Page */
+/** @typedef {import("puppeteer-core").BrowserContext} BrowserContext */
+
 const [siteDir] = process.argv.slice(2);
 const sourceDir = resolve(siteDir, "../../../..");
 const serviceWorkerScript = process.env.BRIXO_SERVICE_WORKER_SCRIPT || join(sourceDir, "web/service_worker.cmake");
@@ -28,22 +31,48 @@ after(async () => {
   rmSync(profile, { recursive: true, force: true });
 });
 
+/**
+ * @param {Page} page
+ */
 const ready = (page) => page.waitForSelector("html[data-ready=true]", { timeout: 20000 });
+/**
+ * @param {Page} page
+ */
 const serviceWorkerReady = (page) => page.waitForFunction(
   () => navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null),
   { timeout: 20000 });
+/**
+ * @param {Page} page
+ * @param {string} id
+ */
 const text = (page, id) => page.$eval(`#${id}`, (element) => element.textContent);
+/**
+ * @param {Page} page
+ * @param {string} name
+ */
 const marked = (page, name) => page.evaluate((key) => document.documentElement.dataset[key] ?? "", name);
+/**
+ * @param {Page} page
+ */
 const deploymentOf = (page) => page.evaluate(
   () => getComputedStyle(document.documentElement).getPropertyValue("--deployment").trim());
+/**
+ * @param {Page} page
+ * @param {string} mark
+ */
 const waitForDeployment = (page, mark) => page.waitForFunction(
   (expected) => getComputedStyle(document.documentElement).getPropertyValue("--deployment").trim() === expected,
   { timeout: 20000 }, `"${mark}"`);
 
+/**
+ * @param {string | Buffer} bytes
+ * @param {import("node:crypto").BinaryToTextEncoding} encoding
+ */
 const sha256 = (bytes, encoding) => createHash("sha256").update(bytes).digest(encoding);
 
 // One origin with several folders: each Brixo a copy of the site, its files a
 // year old as on a real host, and `/other/`, an app of its own.
+/** @param {string[]} brixoPaths */
 async function sharedHost(brixoPaths) {
   const root = mkdtempSync(join(tmpdir(), "brixo-host-"));
   const yearAgo = new Date(Date.now() - 365 * 24 * 3600 * 1000);
@@ -59,6 +88,7 @@ async function sharedHost(brixoPaths) {
   return {
     origin: originOf(host),
     requests: host.requests,
+    /** @param {string} file */
     path: (file) => join(root, file),
     close() {
       host.close();
@@ -70,15 +100,19 @@ async function sharedHost(brixoPaths) {
 // A new build of the site in `dir`, marked in its style sheet and in the
 // kit's code, with brixo.js naming the kit's new bytes as bundling does and
 // sw.js written as the build writes it.
+/**
+ * @param {string} dir
+ * @param {string} mark
+ */
 function deploy(dir, mark) {
   appendFileSync(join(dir, "brixo.css"), `:root { --deployment: "${mark}"; }\n`);
   const kit = join(dir, "kit.js");
   const before = readFileSync(kit);
   appendFileSync(kit, `document.documentElement.dataset.kitBuild = "${mark}";\n`);
-  const after = readFileSync(kit);
+  const changed = readFileSync(kit);
   let page = readFileSync(join(dir, "brixo.js"), "utf8");
-  for (const encoding of ["hex", "base64"])
-    page = page.replaceAll(sha256(before, encoding), sha256(after, encoding));
+  for (const encoding of /** @type {const} */ (["hex", "base64"]))
+    page = page.replaceAll(sha256(before, encoding), sha256(changed, encoding));
   writeFileSync(join(dir, "brixo.js"), page);
   const files = [...readFileSync(join(dir, "sw.js"), "utf8").matchAll(/"\.\/([^"]+)"/g)]
     .map((match) => join(dir, match[1]));
@@ -89,6 +123,10 @@ function deploy(dir, mark) {
 }
 
 // What each cache of the origin holds at `path`, as text.
+/**
+ * @param {Page} page
+ * @param {string} path
+ */
 const cachesHolding = (page, path) => page.evaluate(async (wanted) => {
   const holding = [];
   for (const name of await caches.keys()) {
@@ -101,6 +139,9 @@ const cachesHolding = (page, path) => page.evaluate(async (wanted) => {
 
 // Waits until one cache of the page's site holds its files: the older
 // build's is deleted by the worker once no page of that build is left.
+/**
+ * @param {Page} page
+ */
 const oneBuildKept = (page) => page.waitForFunction(async () => {
   let held = 0;
   for (const name of await caches.keys())
@@ -108,6 +149,9 @@ const oneBuildKept = (page) => page.waitForFunction(async () => {
   return held === 1;
 }, { timeout: 20000 });
 
+/**
+ * @param {(context: BrowserContext) => Promise<void>} run
+ */
 async function inContext(run) {
   const context = await browser.createBrowserContext();
   try {
@@ -116,6 +160,11 @@ async function inContext(run) {
     await context.close();
   }
 }
+/**
+ * @param {BrowserContext} context
+ * @param {string} url
+ * @param {string} [locale]
+ */
 async function opened(context, url, locale = "es-ES") {
   const page = await context.newPage();
   const cdp = await page.createCDPSession();
@@ -196,7 +245,7 @@ test("a tab of build 1 left open while another takes build 2 is told so, and its
       await serviceWorkerReady(older);
       await older.reload();
       await ready(older);
-      await older.evaluate(() => document.getElementById("English1").click());
+      await older.evaluate(() => /** @type {HTMLElement} */ (document.getElementById("English1")).click());
       await older.type("#Edit1", "155");
 
       deploy(host.path("brixo"), "2");
@@ -208,10 +257,10 @@ test("a tab of build 1 left open while another takes build 2 is told so, and its
       await older.waitForSelector("#Update:not([hidden])", { timeout: 20000 });
       // Its notice missed (a tab asleep when the update came): the kit's
       // opening finds the page older than the worker and says so first.
-      await older.evaluate(() => { document.getElementById("Update").hidden = true; });
+      await older.evaluate(() => { /** @type {HTMLElement} */ (document.getElementById("Update")).hidden = true; });
       await older.click("#KitCommand");
       await older.waitForSelector("#KitWindow[open]", { timeout: 10000 });
-      assert.equal(await older.$eval("#Update", (offer) => offer.hidden), false, "the offer after the kit's opening");
+      assert.equal(await older.$eval("#Update", (offer) => /** @type {HTMLElement} */ (offer).hidden), false, "the offer after the kit's opening");
       assert.equal(await text(older, "UpdateText"), "A new version of Brixo is ready.");
       assert.equal(await marked(older, "kitBuild"), "1", "the kit's code in a page of build 1");
       assert.equal(await deploymentOf(older), "\"1\"");
@@ -236,6 +285,10 @@ test("bytes another page wrote into Brixo's cache are never run: fetched again, 
   const host = await sharedHost(["brixo"]);
   const poison = "\ndocument.documentElement.dataset.poisoned = \"yes\";\n";
   // Every cached copy of `path` on the origin, rewritten by a page at /other/.
+  /**
+   * @param {Page} other
+   * @param {string} path
+   */
   const tamper = (other, path) => other.evaluate(async (wanted, added) => {
     let changed = 0;
     for (const name of await caches.keys()) {
@@ -243,7 +296,7 @@ test("bytes another page wrote into Brixo's cache are never run: fetched again, 
       for (const request of await cache.keys()) {
         if (new URL(request.url).pathname !== wanted)
           continue;
-        const original = await (await cache.match(request)).text();
+        const original = await /** @type {Response} */ (await cache.match(request)).text();
         await cache.put(request, new Response(original + added, { headers: { "Content-Type": "text/javascript" } }));
         ++changed;
       }

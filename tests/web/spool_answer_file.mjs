@@ -10,6 +10,7 @@ const [modulePath, casesPath] = process.argv.slice(2);
 const brixo = await startModule(modulePath);
 
 let checked = 0;
+/** @type {string[]} */
 const mismatches = [];
 readFileSync(casesPath, "utf8").split("\n").forEach((line, index) => {
   if (line === "" || line.startsWith("#"))

@@ -14,7 +14,12 @@ import { RecordGoneElsewhere, StoreClosedForNewerPage, StoreHeldByOlderPage, ask
   from "../src/kit/kit_storage.js";
 import { openDB } from "idb";
 
+/** @typedef {import("../src/kit/kit_records.js").KitData} KitData */
+/** @typedef {import("../src/kit/kit_storage.js").KitStore} KitStore */
+/** @typedef {(report: (error: unknown) => void) => KitStore | Promise<KitStore>} StoreOpening */
+
 // Names with what RFC 4180 must quote: commas, quotes, line breaks; and UTF-8.
+/** @returns {KitData} */
 const sample = () => ({
   reels: [
     { id: "r1", name: "Feeder \"big\", 55 mm", ratio: "5.2", diameter: "5.5", fillGap: "", core: "", capacity: "",
@@ -51,10 +56,12 @@ test("the file reads back into the same records, whatever their names hold", () 
 test("files of the earlier formats read with the fields they did not have empty", () => {
   const firstColumns = "record,id,name,reel,time,turns,ratio,diameter_cm,fill_gap_mm,core_cm,capacity_m,length,unit," +
     "stick_spacing_m,design_m,notes";
+  /** @type {import("../src/kit/kit_records.js").Reel} */
   const reel = { id: "r1", name: "Surf", ratio: "4.8", diameter: "5.5", fillGap: "", core: "", capacity: "",
                  retired: "", rod: "", rodUnit: "", retrieve: "", retrieveUnit: "" };
   // [format, its lines, the records read]: the first had no format column;
   // the second no rod and no measuring method.
+  /** @type {[string, string[], KitData][]} */
   const cases = [
     ["1", [firstColumns, "reel,r1,Surf,,,,4.8,5.5,,,,,,,,", "cast,k1,,r1,2026-05-01T08:00:00.000Z,14,,,,,,61.3,m,,129.4622,"],
      { reels: [reel], calibrations: [], spots: [], casts: [{ id: "k1", time: "2026-05-01T08:00:00.000Z", reel: "r1",
@@ -73,6 +80,7 @@ test("files of the earlier formats read with the fields they did not have empty"
 test("a damaged row is refused with its line and its reason, the others read, in one go or in steps", async () => {
   const good = kitDataToCsv(sample()).trimEnd().split("\r\n");
   // Lines 1..8: the header, two reels (the second spans two lines), two calibrations, a spot over two lines, a cast.
+  /** @type {[string, string, { reason: string, values?: object }][]} */
   const cases = [
     ["a field short", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3,,,,", { reason: "fieldCount", values: { fields: 22, columns: 23 } }],
     ["an unknown kind", "boat,r9,x,,,,5.2,5.5,,,,,,,,,,2,,,,,", { reason: "unknownKind", values: { kind: "\"boat\"" } }],
@@ -119,6 +127,7 @@ test("a damaged row is refused with its line and its reason, the others read, in
 
 test("a line that is not UTF-8 is refused by its line, the others read", () => {
   const lines = kitDataToCsv(sample()).split("\r\n");
+  /** @param {string} text */
   const bytes = (text) => [...Buffer.from(text, "utf8")];
   // Line 6 is the second calibration; a stray continuation byte and a cut sequence break it.
   lines[5] = lines[5].replace("c2", "c\u0001");
@@ -141,6 +150,7 @@ test("an import adds what is new, counts what the device has, and adds nothing f
   const orphan = { ...emptyKitData(), casts: [{ ...sample().casts[0], reel: "gone" }] };
   const twice = kitDataToCsv({ ...sample(), spots: [...sample().spots, ...sample().spots] });
   // [name, file, stored, added, already had, refused lines]
+  /** @type {[string, string, KitData, number, number, number[]][]} */
   const cases = [
     ["into an empty device", file, emptyKitData(), all, 0, []],
     ["the same file again", file, sample(), 0, all, []],
@@ -158,8 +168,10 @@ test("an import adds what is new, counts what the device has, and adds nothing f
 
 test("a time a spreadsheet wrote with less precision is the stored one; a time beyond it, or another field, is not", () => {
   const stored = "2026-05-01T08:00:41.268Z";
+  /** @type {(time: string, turns?: string) => KitData} */
   const withCast = (time, turns = "14") => ({ ...sample(), casts: [{ ...sample().casts[0], time, turns }] });
   // [the file's time, its turns, already here]
+  /** @type {[string, string, boolean][]} */
   const cases = [
     ["2026-05-01T08:00:41.268Z", "14", true],
     ["2026-05-01T08:00:41.000Z", "14", true],
@@ -185,21 +197,29 @@ test("a time a spreadsheet wrote with less precision is the stored one; a time b
 
 let databases = 0;
 // A database as the kit's first schema made it.
+/** @param {string} name */
 const firstSchema = (name) => openDB(name, 1, {
   upgrade(database) {
     for (const kind of ["reels", "calibrations", "spots", "casts"])
       database.createObjectStore(kind, { keyPath: "id" });
   },
 });
+/** @type {StoreOpening} */
 const freshStore = (report) => openKitStore(report, `test-${++databases}`);
 // The device's store, and the one in memory for a visit without IndexedDB: the same behaviour.
+/** @type {[string, StoreOpening][]} */
 const kindsOfStore = [["on the device", freshStore], ["for this visit only", memoryKitStore]];
 
 test("the store keeps what it is given, and a batch is all or nothing", async () => {
   for (const [where, open] of kindsOfStore)
     await keepsWhatItIsGiven(where, open);
 });
+/**
+ * @param {string} where
+ * @param {StoreOpening} open
+ */
 async function keepsWhatItIsGiven(where, open) {
+  /** @type {unknown[]} */
   const failures = [];
   const store = await open((error) => failures.push(error));
   await store.addAll(sample());
@@ -213,7 +233,7 @@ async function keepsWhatItIsGiven(where, open) {
   await store.remove("reels", "r2");
   assert.deepEqual((await store.readAll()).casts, []);
   assert.deepEqual((await store.readAll()).reels.map((reel) => reel.id), ["r1"]);
-  await assert.rejects(store.put("reels", { name: "no id" }), undefined, where);
+  await assert.rejects(store.put("reels", { name: "no id" }), () => true, where);
   assert.equal(failures.length, 2, where);
   // A change that needs a record gone elsewhere writes nothing of itself.
   await assert.rejects(store.change({ put: { spots: [{ ...sample().spots[0], id: "s3" }] }, requires: { reels: ["r2"] } }),
@@ -238,11 +258,12 @@ test("the store opens at its schema version and keeps its data across openings",
   assert.deepEqual((await again.readAll()).reels, [sample().reels[0]]);
   again.close();
   const versions = await indexedDB.databases();
-  assert.equal(versions.find((database) => database.name === name).version, schemaVersion);
+  assert.equal(versions.find((database) => database.name === name)?.version, schemaVersion);
 });
 
 test("a newer page opening the data is not kept waiting, and this page's writes then say why and keep nothing", async () => {
   const name = `test-${++databases}`;
+  /** @type {unknown[]} */
   const failures = [];
   const older = await openKitStore((error) => failures.push(error), name);
   await older.put("reels", sample().reels[0]);
@@ -263,6 +284,7 @@ test("a newer page opening the data is not kept waiting, and this page's writes 
 test("a failed write is told by its kind, in a text of the kit's own", async () => {
   const { default: texts } = await import("../../../lang/kit_texts.json", { with: { type: "json" } });
   // [failure, the kit's text]
+  /** @type {[unknown, ReturnType<typeof writeFailureText>][]} */
   const cases = [
     [new DOMException("The quota has been exceeded.", "QuotaExceededError"), "storageFull"],
     [new DOMException("Key already exists in the object store.", "ConstraintError"), "recordExists"],
@@ -277,8 +299,10 @@ test("a failed write is told by its kind, in a text of the kit's own", async () 
 });
 
 test("settings read back as stored, and what is unreadable or unknown keeps its default", () => {
+  /** @type {import("../src/kit/kit_settings.js").KitSettings} */
   const stored = { reel: "r1", unit: "yd", spacing: "2.5", spacingUnit: "m" };
   // [what local storage holds, the settings read]
+  /** @type {[string | null, import("../src/kit/kit_settings.js").KitSettings][]} */
   const cases = [
     [null, defaultSettings()],
     [JSON.stringify(stored), stored],
@@ -296,6 +320,7 @@ test("settings read back as stored, and what is unreadable or unknown keeps its 
 
 test("persistent storage is asked for once and taken as the browser answers", async () => {
   // [name, persisted already, the browser's answer, expected, asked]
+  /** @type {[string, boolean, boolean, boolean, number][]} */
   const cases = [
     ["already persisted", true, false, true, 0],
     ["granted", false, true, true, 1],
@@ -303,23 +328,32 @@ test("persistent storage is asked for once and taken as the browser answers", as
   ];
   for (const [name, persisted, answer, expected, asks] of cases) {
     let asked = 0;
-    const storage = { persisted: async () => persisted, persist: async () => { ++asked; return answer; } };
+    // Only what the kit asks of the browser's storage manager.
+    const storage = /** @type {StorageManager} */ (/** @type {unknown} */ (
+      { persisted: async () => persisted, persist: async () => { ++asked; return answer; } }));
     assert.equal(await askForPersistentStorage(storage), expected, name);
     assert.equal(asked, asks, name);
   }
   assert.equal(await askForPersistentStorage(undefined), false);
 });
 
+/**
+ * @param {KitData} data
+ * @returns {KitData}
+ */
 function sortedById(data) {
-  return Object.fromEntries(Object.entries(data).map(
-    ([kind, records]) => [kind, [...records].sort((a, b) => a.id.localeCompare(b.id))]));
+  return /** @type {KitData} */ (Object.fromEntries(Object.entries(data).map(
+    ([kind, records]) => [kind, [...records].sort((a, b) => a.id.localeCompare(b.id))])));
 }
 
 test("every kit text is there in the seven languages, with the same placeholders", async () => {
   const { default: texts } = await import("../../../lang/kit_texts.json", { with: { type: "json" } });
+  /** @param {string} text */
   const placeholders = (text) => [...text.matchAll(/\{(\w+)\}/g)].map((match) => match[1]).sort().join();
-  const entries = Object.entries(texts).filter(([key]) => !["_order", "problems", "refusals"].includes(key))
-    .concat(Object.entries(texts.problems), Object.entries(texts.refusals));
+  // Each text by its key: one per language, or a list of them.
+  const entries = /** @type {[string, (string | string[])[]][]} */ (/** @type {unknown} */ (
+    Object.entries(texts).filter(([key]) => !["_order", "problems", "refusals"].includes(key))
+      .concat(Object.entries(texts.problems), Object.entries(texts.refusals))));
   assert.ok(entries.length > 40);
   for (const [key, translations] of entries) {
     assert.equal(translations.length, texts._order.length, key);
@@ -327,7 +361,7 @@ test("every kit text is there in the seven languages, with the same placeholders
       const shown = Array.isArray(translation) ? translation : [translation];
       assert.ok(shown.every((text) => text.trim() !== ""), `${key}: an empty text`);
       if (!Array.isArray(translation))
-        assert.equal(placeholders(translation), placeholders(translations[1]), `${key}: ${translation}`);
+        assert.equal(placeholders(translation), placeholders(/** @type {string} */ (translations[1])), `${key}: ${translation}`);
     }
   }
 });
@@ -378,6 +412,10 @@ test("the casts log reads a page at a time, newest first, with none left out or 
   for (const [where, open] of kindsOfStore)
     await readsByPages(where, await open(() => {}));
 });
+/**
+ * @param {string} where
+ * @param {KitStore} store
+ */
 async function readsByPages(where, store) {
   const casts = Array.from({ length: 120 }, (_, index) => ({ ...sample().casts[0], id: `k${String(index).padStart(3, "0")}`,
     time: new Date(Date.UTC(2026, 4, 1, 8, Math.floor(index / 3))).toISOString() }));
@@ -398,9 +436,11 @@ async function readsByPages(where, store) {
 }
 
 test("an import in steps adds every record and tells its progress; a failed step takes out what the others added", async () => {
+  /** @type {unknown[]} */
   const failures = [];
   const store = await freshStore((error) => failures.push(error));
   const many = { ...emptyKitData(), casts: Array.from({ length: 4500 }, (_, index) => ({ ...sample().casts[0], id: `k${index}` })) };
+  /** @type {[number, number][]} */
   const progress = [];
   await store.addInSteps(many, (done, all) => progress.push([done, all]));
   assert.deepEqual(progress, [[2000, 4500], [4000, 4500], [4500, 4500]]);
@@ -418,6 +458,7 @@ test("numbers the core has read are kept plainly, and products of decimals exact
   const point = { decimal: ".", group: "," };
   const french = { decimal: ",", group: "\u202f" };
   // [typed, format, stored]
+  /** @type {[string, NumberFormat, string | null][]} */
   const cases = [
     ["1.234,50", comma, "1234.5"], [" 007,", comma, "7"], [",5", comma, "0.5"], ["1,5e3", comma, "1500"],
     ["12e-3", point, "0.012"], ["+4.8", point, "4.8"], ["0", point, "0"], ["1\u00a0234,5", french, "1234.5"],

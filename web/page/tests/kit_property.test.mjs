@@ -23,43 +23,55 @@ const plain = fc.tuple(fc.nat(99), fc.option(fc.nat(9999), { nil: undefined }))
   .map(([whole, fraction]) => (fraction === undefined ? String(whole) : `${whole}.${fraction}`));
 const text = fc.fullUnicodeString({ maxLength: 12 }).filter((candidate) => !candidate.includes("\0"));
 const name = text.filter((candidate) => candidate.trim() !== "");
-const unit = fc.constantFrom("m", "yd", "ft", "wraps");
-const tab = fc.constantFrom(0, 1);
+const unit = fc.constantFrom(.../** @type {const} */ (["m", "yd", "ft", "wraps"]));
+const tab = fc.constantFrom(.../** @type {const} */ ([0, 1]));
 const pick = fc.nat(20);
 const time = fc.integer({ min: Date.UTC(2000, 0, 1), max: Date.now() }).map((ms) => new Date(ms).toISOString());
 const command = fc.oneof(
-  fc.record({ do: fc.constant("addReel"), tab, name, ratio: plain, diameter: plain,
-              rod: fc.option(fc.tuple(plain, fc.constantFrom("m", "ft")), { nil: undefined }),
-              retrieve: fc.option(fc.tuple(plain, fc.constantFrom("cm", "in")), { nil: undefined }) }),
-  fc.record({ do: fc.constant("editReel"), tab, pick, name, ratio: plain }),
-  fc.record({ do: fc.constant("remove"), tab, kind: fc.constantFrom(...recordKinds), pick }),
-  fc.record({ do: fc.constant("undo"), tab }),
-  fc.record({ do: fc.constant("calibrate"), tab, pick, time, turns: plain, length: plain, unit,
-              method: fc.constantFrom("tape", "sticks", "paced") }),
-  fc.record({ do: fc.constant("keep"), tab, pick, time, turns: plain, design: plain, estimate: fc.option(plain, { nil: "" }),
-              unit: fc.constantFrom("m", "yd", "ft") }),
-  fc.record({ do: fc.constant("spot"), tab, pick, name, length: plain, unit, notes: text }),
-  fc.record({ do: fc.constant("sticks"), tab, spacing: plain.filter((spacing) => Number(spacing) > 0),
-              spacingUnit: fc.constantFrom("m", "ft") }),
-  fc.record({ do: fc.constant("importOwn"), tab }),
-  fc.record({ do: fc.constant("editSpot"), tab, pick, notes: text }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("addReel")), tab, name, ratio: plain, diameter: plain,
+              rod: fc.option(fc.tuple(plain, fc.constantFrom(.../** @type {const} */ (["m", "ft"]))), { nil: undefined }),
+              retrieve: fc.option(fc.tuple(plain, fc.constantFrom(.../** @type {const} */ (["cm", "in"]))), { nil: undefined }) }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("editReel")), tab, pick, name, ratio: plain }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("remove")), tab, kind: fc.constantFrom(...recordKinds), pick }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("undo")), tab }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("calibrate")), tab, pick, time, turns: plain, length: plain, unit,
+              method: fc.constantFrom(.../** @type {const} */ (["tape", "sticks", "paced"])) }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("keep")), tab, pick, time, turns: plain, design: plain, estimate: fc.option(plain, { nil: "" }),
+              unit: fc.constantFrom(.../** @type {const} */ (["m", "yd", "ft"])) }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("spot")), tab, pick, name, length: plain, unit, notes: text }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("sticks")), tab, spacing: plain.filter((spacing) => Number(spacing) > 0),
+              spacingUnit: fc.constantFrom(.../** @type {const} */ (["m", "ft"])) }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("importOwn")), tab }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("editSpot")), tab, pick, notes: text }),
   // A tab sees the other's changes only when it reads the data again.
-  fc.record({ do: fc.constant("refresh"), tab }),
+  fc.record({ do: fc.constant(/** @type {const} */ ("refresh")), tab }),
 );
 
-/** The nth of a list, counted round; undefined when it is empty. */
+/** @typedef {typeof command extends fc.Arbitrary<infer T> ? T : never} Command */
+/** @typedef {import("../src/kit/kit_records.js").KitData} KitData */
+
+/**
+ * The nth of a list, counted round; undefined when it is empty.
+ * @template T
+ * @param {readonly T[]} list
+ * @param {number} n
+ */
 const nth = (list, n) => (list.length === 0 ? undefined : list[n % list.length]);
 
 /**
  * Runs the commands and checks what the store holds against what they made.
+ * @param {Command[]} commands
  * @returns {Promise<void>}
  */
 async function run(commands) {
   const database = `property-${++databases}`;
+  /** @type {unknown[]} */
   const failures = [];
   const tabs = [await openKitStore((error) => failures.push(error), database),
     await openKitStore((error) => failures.push(error), database)];
+  /** @type {{ spacing: string, spacingUnit: "m" | "ft" }[]} */
   const sticks = [{ spacing: "12", spacingUnit: "ft" }, { spacing: "12", spacingUnit: "ft" }];
+  /** @type {(import("../src/kit/kit_storage.js").Change | null)[]} */
   const undo = [null, null];
   let made = emptyKitData();
   const views = [emptyKitData(), emptyKitData()];
@@ -69,7 +81,7 @@ async function run(commands) {
       const store = tabs[step.tab];
       const data = views[step.tab];
       const spacing = () => decimalTimes(sticks[step.tab].spacing, metresPerText[sticks[step.tab].spacingUnit]);
-      const reel = nth(data.reels.filter((candidate) => candidate.retired !== "1"), step.pick ?? 0);
+      const reel = nth(data.reels.filter((candidate) => candidate.retired !== "1"), "pick" in step ? step.pick : 0);
       /** @type {import("../src/kit/kit_storage.js").Change | null} */
       let change = null;
       switch (step.do) {
@@ -85,7 +97,7 @@ async function run(commands) {
                      requires: { reels: [reel.id] } };
         break;
       case "remove": {
-        const record = nth(data[step.kind], step.pick);
+        const record = nth(/** @type {readonly { id: string }[]} */ (data[step.kind]), step.pick);
         const edit = record && removal(step.kind, record);
         if (edit) {
           change = edit.change;
@@ -152,7 +164,10 @@ async function run(commands) {
   }
 }
 
-/** Export, an empty device, import: the same data; the same file again: nothing added. */
+/**
+ * Export, an empty device, import: the same data; the same file again: nothing added.
+ * @param {KitData} held
+ */
 async function exportedAndRead(held) {
   const file = kitDataToCsv(held);
   const fresh = await openKitStore(() => {}, `property-${++databases}`);
@@ -170,18 +185,20 @@ async function exportedAndRead(held) {
   }
 }
 
+/** @param {KitData} data */
 function byId(data) {
   return Object.fromEntries(recordKinds.map((kind) => [kind, [...data[kind]].sort((a, b) => (a.id < b.id ? -1 : 1))]));
 }
 
 // Sequences once found failing, as fast-check shrank them: [what they showed, commands].
+/** @type {[string, Command[]][]} */
 const found = [
   ["a reel deleted under its spot: its export was refused whole", [
-    { do: "addReel", tab: 0, name: "!", ratio: "0", diameter: "0" },
+    { do: "addReel", tab: 0, name: "!", ratio: "0", diameter: "0", rod: undefined, retrieve: undefined },
     { do: "spot", tab: 0, pick: 0, name: "!", length: "0", unit: "m", notes: "" },
     { do: "remove", tab: 0, kind: "reels", pick: 0 }]],
   ["a reel deleted in one tab came back when the other, not yet told, saved it", [
-    { do: "addReel", tab: 1, name: "!", ratio: "0", diameter: "0" },
+    { do: "addReel", tab: 1, name: "!", ratio: "0", diameter: "0", rod: undefined, retrieve: undefined },
     { do: "refresh", tab: 0 },
     { do: "remove", tab: 1, kind: "reels", pick: 0 },
     { do: "editReel", tab: 0, pick: 0, name: "!", ratio: "0" }]],

@@ -8,6 +8,7 @@ import { kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
 
 process.env.TZ = "Europe/Madrid";
 
+/** @returns {import("../src/kit/kit_records.js").KitData} */
 const kept = () => ({
   reels: [{ id: "r1", name: "=SUM(A1:A9)", ratio: "5.2", diameter: "5.5", fillGap: "1.25", core: "", capacity: "",
             retired: "", rod: "4.2", rodUnit: "m", retrieve: "", retrieveUnit: "" },
@@ -23,21 +24,28 @@ const kept = () => ({
 
 /**
  * The export's rows, each cell changed by `cell`, written again with `delimiter`.
+ * @param {string} delimiter
  * @param {(cell: string, column: string) => string} cell
  */
 function resaved(delimiter, cell = (text) => text, newline = "\r\n") {
+  /** @type {Papa.ParseResult<string[]>} */
   const { data: [header, ...rows] } = Papa.parse(kitDataToCsv(kept()).trimEnd(), { delimiter: "," });
   return Papa.unparse({ fields: header, data: rows.map((row) => row.map((text, index) => cell(text, header[index]))) },
                       { delimiter, newline }) + newline;
 }
+/** @typedef {(text: string, column: string) => string} CellChange */
+/** @type {CellChange} */
 const decimalComma = (text, column) => (/^\d+\.\d+$/.test(text) && column !== "time" ? text.replace(".", ",") : text);
 // 2026-12-18T05:27:50.000+01:00 as an English spreadsheet writes it again, and a German one.
+/** @type {CellChange} */
 const slashes = (text, column) => (column === "time" ? text.slice(0, 23).replace(/-/g, "/").replace("T", " ") : text);
+/** @type {CellChange} */
 const dots = (text, column) => (column === "time"
   ? text.replace(/^(\d{4})-(\d\d)-(\d\d)T(\d\d:\d\d:\d\d)\.000.*$/, "$3.$2.$1 $4") : text);
 
 test("files a spreadsheet saved again read back into the records exported", () => {
   const exported = kitDataToCsv(kept());
+  /** @type {(delimiter: string, count: number) => string} */
   const blankRows = (delimiter, count) => `${delimiter.repeat(20)}\r\n`.repeat(count);
   // [what the spreadsheet did, the file]
   const files = [
@@ -70,6 +78,7 @@ test("times are written in local time with the offset, and read in every form li
   assert.match(exported, /,2026-12-18T05:27:50\.000\+01:00,/);
   assert.match(exported, /,2026-06-01T10:00:00\.000\+02:00,/);
   // [time in the file, stored form or null]
+  /** @type {[string, string | null][]} */
   const cases = [
     ["2026-12-18T04:27:50.268Z", "2026-12-18T04:27:50.268Z"],
     ["2026-12-18 05:27:50.268", "2026-12-18T04:27:50.268Z"],

@@ -86,13 +86,13 @@ val SpoolAnswer(const val& query, bool turnsFor, const std::string& decimalSepar
     };
     const brixo::SpoolOutcome<brixo::SpoolSetup> setup = brixo::TryReadSpoolSetup(texts, reader, format);
     if (setup.Failed())
-        return fail(setup.error);
+        return fail(setup.failure);
     const std::string ratio = Text(query, "ratio"), diameter = Text(query, "diameter");
     const brixo::SpoolOutcome<brixo::SpoolAnswer> answer =
         turnsFor ? brixo::TryTurnsFor(Text(query, "distance"), ratio, diameter, setup.value, reader, format)
                  : brixo::TryEstimateCast(Text(query, "turns"), ratio, diameter, setup.value, reader, format);
     if (answer.Failed())
-        return fail(answer.error);
+        return fail(answer.failure);
     result.set("ok", true);
     result.set("uncalibrated", brixo::IsUncalibrated(setup.value));
     result.set("value", brixo::OneDecimal(answer.value.value, format));
