@@ -217,6 +217,7 @@ test("the module is fetched once and compiled as it arrives", async () => {
   const streamed = await watchedPage("es-ES", { width: 857, height: 600 }, context);
   await streamed.evaluateOnNewDocument(() => {
     const compile = WebAssembly.compileStreaming;
+    /** @type {string[]} */
     const streamedModules = [];
     Object.assign(window, { streamedModules });
     WebAssembly.compileStreaming = (source) => Promise.resolve(source).then((response) => {
@@ -227,7 +228,8 @@ test("the module is fetched once and compiled as it arrives", async () => {
   const requestsBefore = server.requests.length;
   await streamed.goto(`${origin}/`);
   await ready(streamed);
-  assert.deepEqual(await streamed.evaluate(() => window.streamedModules), ["/brixo_web.wasm"]);
+  assert.deepEqual(await streamed.evaluate(
+    () => /** @type {{ streamedModules: string[] }} */ (/** @type {unknown} */ (window)).streamedModules), ["/brixo_web.wasm"]);
   const fetched = server.requests.slice(requestsBefore).filter(([path]) => /brixo_web\.(js|wasm)$/.test(path));
   assert.deepEqual(fetched.map(([path]) => path).sort(), ["/brixo_web.js", "/brixo_web.wasm"]);
   await context.close();
@@ -906,6 +908,7 @@ test("on a phone the keyboard visits the fields, buttons and web link in the ord
 
 test("a module that does not load is reported in the language last chosen, saying what to do", async () => {
   // [language stored on the device, the file that does not load, the report]
+  /** @type {[string | null, string, string][]} */
   const cases = [
     [null, "/brixo_web.js", "No se ha podido cargar la calculadora. Compruebe la conexión y recargue la página."],
     ["1", "/brixo_web.js", "The calculator could not be loaded. Check the connection and reload the page."],
@@ -1246,6 +1249,7 @@ test("a reel, a Result and two measured casts give the estimate of the core's an
 });
 
 // A phone's page in a browser context of its own, its storage empty and its kit open.
+/** @param {(angler: Page) => Promise<void>} body */
 async function ownKit(body) {
   const context = await browser.createBrowserContext();
   try {
@@ -1262,11 +1266,12 @@ async function ownKit(body) {
 
 test("which diameter: said under the kit's diameter field, and read with it, in every language", async () => {
   await ownKit(async (angler) => {
+    /** @type {string[]} */
     const hints = [];
     for (const language of languages) {
       await command(angler, language.id);
       hints.push(await angler.$eval("#KitReelDiameter", (field) =>
-        document.getElementById(field.getAttribute("aria-describedby"))?.textContent ?? ""));
+        document.getElementById(field.getAttribute("aria-describedby") ?? "")?.textContent ?? ""));
     }
     assert.equal(new Set(hints.filter((hint) => hint.length > 40 && !hint.includes("{"))).size, languages.length,
                  hints.join("\n"));
@@ -1276,6 +1281,7 @@ test("which diameter: said under the kit's diameter field, and read with it, in 
 
 // The answer file's estimate and band by turns for that reel, with a fill gap
 // and casts as given and nothing else: the chart's curve and catalogue line.
+/** @type {(fillGap: string, casts: string) => Map<string, string[]>} */
 const answersFor = (fillGap, casts) => new Map(readFileSync(join(sourceDir, "tests/spool/spool_cases.tsv"), "utf8")
   .split("\n").map((line) => line.split("\t"))
   .filter((fields) => fields[0] === "C" && fields[1] === "estimate" && fields[3] === calibratedRatio &&
@@ -1290,11 +1296,14 @@ test("the calibration chart: the core's figures in its table, redrawn with each 
     await type(angler, "KitReelRatio", calibratedRatio);
     await type(angler, "KitReelDiameter", calibratedDiameter);
     await angler.click("#KitNewReel");
-    await angler.waitForFunction(() => document.getElementById("Edit3").value !== "0", { timeout: 5000 });
+    await angler.waitForFunction(
+      () => /** @type {HTMLInputElement} */ (document.getElementById("Edit3")).value !== "0", { timeout: 5000 });
     const figures = () => angler.$$eval("#KitChartFigures tbody tr", (rows) => rows.map(
-      (row) => ({ kind: row.className.replace("kit-chart-row-", ""), cells: [...row.cells].map((cell) => cell.textContent) })));
-    const marks = (kind) => angler.$$eval(`#KitChartPicture .kit-chart-${kind}`, (found) => found.length);
-    const resultAt = async (turns) => {
+      (row) => ({ kind: row.className.replace("kit-chart-row-", ""),
+                  cells: [.../** @type {HTMLTableRowElement} */ (row).cells].map((cell) => cell.textContent ?? "") })));
+    const marks = (/** @type {string} */ kind) =>
+      angler.$$eval(`#KitChartPicture .kit-chart-${kind}`, (found) => found.length);
+    const resultAt = async (/** @type {string} */ turns) => {
       await closeKit(angler);
       await type(angler, "Edit1", turns);
       await angler.click("#Button2");
@@ -1319,12 +1328,12 @@ test("the calibration chart: the core's figures in its table, redrawn with each 
     const calibrated = answersFor("", calibrationCasts.map((cast) => cast.join(":")).join(" "));
     const catalogue = answersFor("0", "");
     assert.deepEqual(curve.map(({ cells }) => cells.slice(3)),
-                     curve.map(({ cells }) => [catalogue.get(cells[1])[0], ...calibrated.get(cells[1])]));
+                     curve.map(({ cells }) => [catalogue.get(cells[1])?.[0], ...calibrated.get(cells[1]) ?? []]));
     assert.notDeepEqual(curve.map(({ cells }) => cells[4]), uncalibrated.map(({ cells }) => cells[4]));
     assert.deepEqual(rows.filter((row) => row.kind !== "chartCurve").map(({ kind, cells }) => [kind, ...cells.slice(1, 3)]),
                      [...calibrationCasts.map(([turns, length]) => ["chartMeasured", turns, `${length}.0`]),
                       ["chartThisCast", calibratedTurns, ""]]);
-    assert.deepEqual(rows.at(-1).cells.slice(4), [calibratedEstimate, calibratedBand]);
+    assert.deepEqual(rows.at(-1)?.cells.slice(4), [calibratedEstimate, calibratedBand]);
     assert.equal(await angler.$eval("#KitChartFigures caption", (caption) => caption.textContent),
                  "Feeder 55: distancia en m según las vueltas de manivela");
     assert.deepEqual(await auditKit("the calibration chart", angler), []);
@@ -1338,7 +1347,7 @@ test("the calibration chart: the core's figures in its table, redrawn with each 
     const drawn = await angler.evaluate((series) => {
       const probe = document.createElement("span");
       probe.style.color = "CanvasText";
-      document.getElementById("KitChart").append(probe);
+      document.getElementById("KitChart")?.append(probe);
       const canvasText = getComputedStyle(probe).color;
       probe.remove();
       return { canvasText, series: series.map((kind) => [...document.querySelectorAll(`#KitChartPicture .kit-chart-${kind}`)]
