@@ -89,5 +89,5 @@ export function dataPart(session) {
   }));
 
   return { sections, captions: [["KitDataHeading", "data"], ["KitExport", "export"], ["KitImportLabel", "import"]],
-    labels: [], show: showReport };
+    labels: [], draws: [], show: showReport };
 }

@@ -279,10 +279,11 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
       for (let done = 0; done < all.length && failure === null;) {
         const start = done;
         const transaction = raw.transaction(recordKinds, "readwrite");
+        const stores = new Map(recordKinds.map((kind) => [kind, transaction.objectStore(kind)]));
         const until = performance.now() + stepMs;
         do {
           const [kind, record] = all[done++];
-          transaction.objectStore(kind).add(record);
+          stores.get(kind)?.add(record);
         } while (done < all.length && (done % recordsPerLook !== 0 || performance.now() < until));
         const end = done;
         steps.push(new Promise((settled) => {
