@@ -4,7 +4,7 @@ import "fake-indexeddb/auto";
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv, parseKitCsvInSteps } from "../src/kit/kit_csv.js";
-import { planImport, recordCount } from "../src/kit/kit_import.js";
+import { planImport, planParsedImportInSteps, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes, plainDecimal } from "../src/kit/kit_numbers.js";
 import { memoryKitStore } from "../src/kit/kit_memory_store.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
@@ -133,7 +133,7 @@ test("a line that is not UTF-8 is refused by its line, the others read", () => {
   assert.deepEqual(decodeKitFile(Buffer.from("a,ñ\n")).badLines, new Set());
 });
 
-test("an import adds what is new, counts what the device has, and adds nothing from a file with a refused line", () => {
+test("an import adds what is new, counts what the device has, and adds nothing from a file with a refused line", async () => {
   const file = kitDataToCsv(sample());
   const all = recordCount(sample());
   const onlyFirstReel = { ...emptyKitData(), reels: [sample().reels[0]] };
@@ -153,6 +153,8 @@ test("an import adds what is new, counts what the device has, and adds nothing f
     const plan = planImport(text, stored);
     assert.deepEqual([recordCount(plan.toAdd), plan.alreadyHad, plan.refused.map((refused) => refused.line)],
                      [added, alreadyHad, refusedLines], name);
+    // As the page plans: a record a step.
+    assert.deepEqual(await planParsedImportInSteps(parseKitCsv(text), stored, 0, 1), plan, `${name}, in steps`);
   }
 });
 

@@ -5,7 +5,7 @@
 // a few seasons on the device are not read whole for it.
 import { decodeKitFile, kitDataToCsv, parseKitCsvInSteps } from "./kit_csv.js";
 import { button, buttonRow, h, replaceContent, section } from "./kit_elements.js";
-import { planParsedImport, recordCount } from "./kit_import.js";
+import { planParsedImportInSteps, recordCount } from "./kit_import.js";
 import { refusalText } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
@@ -65,7 +65,7 @@ export function dataPart(session) {
     importInput.value = "";
     const { text, badLines } = decodeKitFile(new Uint8Array(await file.arrayBuffer()));
     const parsed = await parseKitCsvInSteps(text, badLines);
-    const plan = planParsedImport(parsed, await session.store.readMatching(parsed.data));
+    const plan = await planParsedImportInSteps(parsed, await session.store.readMatching(parsed.data));
     const all = recordCount(plan.toAdd);
     if (plan.refused.length === 0 && all > 0) {
       /** @param {number} done */
