@@ -7,9 +7,14 @@
 // takes after a 5 MB paste (the field keeps 32,767 characters). Then the kit
 // with a few seasons in it: importing 20,000 casts (the time to the report and
 // the longest task meanwhile), opening the kit with them, keeping a Result and
-// deleting a cast, each timed from the press until the log shows it.
+// deleting a cast, each timed from the press (the click's own time stamp, not
+// the harness's steps before it) until the frame in which the log shows it.
 // Usage: node bench/web_slow_phone.mjs [SITE_DIR] [RUNS]
+//        node bench/web_slow_phone.mjs kit RUNS SITE_DIR...
 //   (after `cmake --workflow --preset web`, which installs puppeteer-core)
+// The second form runs the kit's part alone, RUNS times for each site in
+// turns (A, B, A, B...), so that versions meet the same load on a shared
+// machine, and prints each one's medians.
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -17,28 +22,38 @@ import { createRequire } from "node:module";
 import { extname, join, normalize, resolve } from "node:path";
 
 const root = resolve(import.meta.dirname, "..");
-const siteDir = resolve(process.argv[2] || join(root, "build/web/web/site"));
+const kitOnly = process.argv[2] === "kit";
+const siteDirs = (kitOnly ? process.argv.slice(4) : [process.argv[2] || join(root, "build/web/web/site")])
+  .map((dir) => resolve(dir));
 const runs = Number(process.argv[3] || 21);
 const puppeteer = createRequire(join(root, "build/web/tests/web/npm/package.json"))("puppeteer-core");
 const slowdown = 4;
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
                 ".png": "image/png", ".jpg": "image/jpeg", ".webmanifest": "application/manifest+json" };
-const server = createServer((request, response) => {
-  let path = normalize(new URL(request.url, "http://x").pathname);
-  if (path.endsWith("/"))
-    path += "index.html";
-  try {
-    const body = readFileSync(join(siteDir, path));
-    response.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
-    response.end(body);
-  } catch {
-    response.writeHead(404);
-    response.end();
-  }
-});
-await new Promise((done) => server.listen(0, "127.0.0.1", done));
-const origin = `http://127.0.0.1:${server.address().port}`;
+/**
+ * Serves a site on a port of its own.
+ * @param {string} siteDir
+ */
+async function serve(siteDir) {
+  const server = createServer((request, response) => {
+    let path = normalize(new URL(request.url, "http://x").pathname);
+    if (path.endsWith("/"))
+      path += "index.html";
+    try {
+      const body = readFileSync(join(siteDir, path));
+      response.writeHead(200, { "Content-Type": types[extname(path)] || "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((done) => server.listen(0, "127.0.0.1", done));
+  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+const servers = await Promise.all(siteDirs.map(serve));
+const { origin } = servers[0];
 
 const browser = await puppeteer.launch({
   executablePath: process.env.BRIXO_CHROMIUM || "/usr/bin/chromium",
@@ -104,20 +119,34 @@ async function hugePaste() {
   return pressed;
 }
 
-// Runs `act` in the page and waits until `done` holds there: the time between, in ms.
+// Runs `act`, a press, in the page and waits until `done` holds there: the
+// time from the click's time stamp to the animation frame in which it holds, in ms.
 async function timed(page, act, done) {
+  await page.evaluate(() => {
+    window.brixoPress = null;
+    document.addEventListener("click", (event) => { window.brixoPress = event.timeStamp; }, { capture: true, once: true });
+  });
+  await act();
+  const holds = typeof done === "function" ? `(${done})()` : done;
+  await page.waitForFunction(`(${holds}) && (window.brixoShown = performance.now(), true)`,
+                             { timeout: 600000, polling: "raf" });
+  return page.evaluate(() => window.brixoShown - window.brixoPress);
+}
+
+// The import is timed from the file given to the input until its report.
+async function timedImport(page, act, done) {
   const start = await page.evaluate(() => performance.now());
   await act();
   await page.waitForFunction(done, { timeout: 600000, polling: "raf" });
   return (await page.evaluate(() => performance.now())) - start;
 }
 
-async function kitSeasons(casts) {
+async function kitSeasons(casts, siteOrigin) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
   await page.evaluateOnNewDocument(observe);
-  await page.goto(`${origin}/`);
+  await page.goto(`${siteOrigin}/`);
   await page.waitForSelector("html[data-ready=true]", { timeout: 60000 });
   await page.click("#KitCommand");
   await page.waitForSelector("#KitWindow[open]");
@@ -132,7 +161,7 @@ async function kitSeasons(casts) {
   writeFileSync(file, [header, ...rows, ""].join("\r\n"));
   const tasksBefore = await page.evaluate(() => window.brixoBench.tasks.length);
   const input = await page.$("#KitImportFile");
-  const imported = await timed(page, () => input.uploadFile(file), () => document.querySelector("#KitImportReport p"));
+  const imported = await timedImport(page, () => input.uploadFile(file), () => document.querySelector("#KitImportReport p"));
   const importTask = await page.evaluate((from) => Math.max(0, ...window.brixoBench.tasks.slice(from)
     .map(([, duration]) => duration)), tasksBefore);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
@@ -156,6 +185,35 @@ async function kitSeasons(casts) {
   return { imported, importTask, opened, kept, deleted };
 }
 
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+const kitFigures = [["import 20,000 rows", "imported"], ["longest task while importing", "importTask"],
+                    ["open the kit", "opened"], ["keep a Result", "kept"], ["delete a cast", "deleted"]];
+
+if (kitOnly) {
+  const results = siteDirs.map(() => []);
+  for (let run = 0; run < runs; ++run) {
+    for (const [index, { origin: siteOrigin }] of servers.entries())
+      results[index].push(await kitSeasons(20000, siteOrigin));
+  }
+  await browser.close();
+  for (const { server } of servers)
+    server.close();
+  console.log(`The kit with 20,000 casts, CPU slowed ${slowdown}x, ${runs} runs of each in turns (ms: median, min-max)`);
+  for (const [index, dir] of siteDirs.entries()) {
+    console.log(dir);
+    for (const [name, key] of kitFigures) {
+      const values = results[index].map((result) => result[key]);
+      console.log(`  ${name.padEnd(34)} ${median(values).toFixed(0).padStart(6)}  ` +
+                  `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)}`);
+    }
+  }
+  process.exit(0);
+}
+
 const samples = [];
 await load();  // the browser's own first start, not counted
 for (let run = 0; run < runs; ++run)
@@ -163,15 +221,10 @@ for (let run = 0; run < runs; ++run)
 const pastes = [];
 for (let run = 0; run < 5; ++run)
   pastes.push(await hugePaste());
-const seasons = await kitSeasons(20000);
+const seasons = await kitSeasons(20000, origin);
 await browser.close();
-server.close();
+servers[0].server.close();
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 console.log(`${runs} fresh loads at 360 x 740, CPU slowed ${slowdown}x (ms: median, min-max)`);
 for (const [name, key] of [["first contentful paint", "paint"], ["ready", "ready"],
                            ["longest task until 1 s after ready", "longest"]]) {
@@ -183,6 +236,5 @@ console.log(`${"5 MB paste, then Result (5 runs)".padEnd(36)} ${median(pastes).t
             `${Math.min(...pastes).toFixed(0)}-${Math.max(...pastes).toFixed(0)}`);
 console.log("The kit with 20,000 casts, CPU slowed 4x (ms; targets: import under 3000 with no task over 200,")
 console.log("opening under 300, keeping or deleting one under 100)");
-for (const [name, key] of [["import 20,000 rows", "imported"], ["longest task while importing", "importTask"],
-                           ["open the kit", "opened"], ["keep a Result", "kept"], ["delete a cast", "deleted"]])
+for (const [name, key] of kitFigures)
   console.log(`${name.padEnd(36)} ${seasons[key].toFixed(0).padStart(5)}`);
