@@ -1414,8 +1414,22 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
     const casts = Array.from({ length: 150000 }, (_, index) =>
       `cast,k${index},,,${new Date(start + index * 60000).toISOString()},100,,,,,,,m,,129.4622,,,2,,,,,`);
     const count = casts.length;
+    // The progress bar's states while the import runs: [value, max], as shown.
+    await seasons.evaluate(() => {
+      const bar = document.getElementById("KitImportProgress");
+      window.progressShown = [];
+      new MutationObserver(() => {
+        if (!bar.hidden)
+          window.progressShown.push([bar.value, bar.max]);
+      }).observe(bar, { attributes: true });
+    });
     assert.deepEqual(await importKit([header, ...casts, ""].join("\r\n"), seasons, 300000),
                      [`${count} añadidos, 0 ya estaban, 0 líneas rechazadas`]);
+    const shown = await seasons.evaluate(() => window.progressShown);
+    assert.ok(shown.length > 2 && shown.every(([done, all], at) => all === count && (at === 0 || done >= shown[at - 1][0])),
+              `the bar rises to the count: ${JSON.stringify(shown.slice(0, 5))}…`);
+    assert.deepEqual(shown.at(-1), [count, count]);
+    assert.equal(await seasons.$eval("#KitImportProgress", (bar) => bar.hidden), true, "the bar goes once done");
     await seasons.reload();
     await ready(seasons);
     await openKit(seasons);
