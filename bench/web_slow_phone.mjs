@@ -7,9 +7,14 @@
 // takes after a 5 MB paste (the field keeps 32,767 characters). Then the kit
 // with a few seasons in it: importing 20,000 casts (the time to the report and
 // the longest task meanwhile), opening the kit with them, keeping a Result and
-// deleting a cast, each timed from the press until the log shows it.
+// deleting a cast, each timed from the press (the click's own time stamp, not
+// the harness's steps before it) until the frame in which the log shows it.
 // Usage: node bench/web_slow_phone.mjs [SITE_DIR] [RUNS] [--slowdown=N]
+//        node bench/web_slow_phone.mjs kit RUNS SITE_DIR... [--slowdown=N]
 //   (after `cmake --workflow --preset web`, which installs puppeteer-core)
+// The second form runs the kit's part alone, RUNS times for each site in
+// turns (A, B, A, B...), so that versions meet the same load on a shared
+// machine, and prints each one's medians.
 // With two or more site folders, only the loads, taken in turns (one of each
 // site, then again), so that the machine's load falls on every site alike:
 //   node bench/web_slow_phone.mjs /tmp/before/site build/web/web/site 11
@@ -21,7 +26,8 @@ import { extname, join, normalize, resolve } from "node:path";
 
 const root = resolve(import.meta.dirname, "..");
 const options = process.argv.slice(2).filter((argument) => argument.startsWith("--"));
-const operands = process.argv.slice(2).filter((argument) => !argument.startsWith("--"));
+const kitOnly = process.argv[2] === "kit";
+const operands = process.argv.slice(kitOnly ? 3 : 2).filter((argument) => !argument.startsWith("--"));
 const siteDirs = operands.filter((operand) => !/^\d+$/.test(operand)).map((dir) => resolve(dir));
 if (siteDirs.length === 0)
   siteDirs.push(join(root, "build/web/web/site"));
@@ -115,20 +121,34 @@ async function hugePaste() {
   return pressed;
 }
 
-// Runs `act` in the page and waits until `done` holds there: the time between, in ms.
+// Runs `act`, a press, in the page and waits until `done` holds there: the
+// time from the click's time stamp to the animation frame in which it holds, in ms.
 async function timed(page, act, done) {
+  await page.evaluate(() => {
+    window.brixoPress = null;
+    document.addEventListener("click", (event) => { window.brixoPress = event.timeStamp; }, { capture: true, once: true });
+  });
+  await act();
+  const holds = typeof done === "function" ? `(${done})()` : done;
+  await page.waitForFunction(`(${holds}) && (window.brixoShown = performance.now(), true)`,
+                             { timeout: 600000, polling: "raf" });
+  return page.evaluate(() => window.brixoShown - window.brixoPress);
+}
+
+// The import is timed from the file given to the input until its report.
+async function timedImport(page, act, done) {
   const start = await page.evaluate(() => performance.now());
   await act();
   await page.waitForFunction(done, { timeout: 600000, polling: "raf" });
   return (await page.evaluate(() => performance.now())) - start;
 }
 
-async function kitSeasons(casts) {
+async function kitSeasons(casts, siteOrigin = origin) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 360, height: 740, isMobile: true, hasTouch: true });
   await page.evaluateOnNewDocument(observe);
-  await page.goto(`${origin}/`);
+  await page.goto(`${siteOrigin}/`);
   await page.waitForSelector("html[data-ready=true]", { timeout: 60000 });
   await page.click("#KitCommand");
   await page.waitForSelector("#KitWindow[open]");
@@ -143,7 +163,7 @@ async function kitSeasons(casts) {
   writeFileSync(file, [header, ...rows, ""].join("\r\n"));
   const tasksBefore = await page.evaluate(() => window.brixoBench.tasks.length);
   const input = await page.$("#KitImportFile");
-  const imported = await timed(page, () => input.uploadFile(file), () => document.querySelector("#KitImportReport p"));
+  const imported = await timedImport(page, () => input.uploadFile(file), () => document.querySelector("#KitImportReport p"));
   const importTask = await page.evaluate((from) => Math.max(0, ...window.brixoBench.tasks.slice(from)
     .map(([, duration]) => duration)), tasksBefore);
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
@@ -182,6 +202,29 @@ const printLoads = (samples) => {
   }
 };
 
+const kitFigures = [["import 20,000 rows", "imported"], ["longest task while importing", "importTask"],
+                    ["open the kit", "opened"], ["keep a Result", "kept"], ["delete a cast", "deleted"]];
+
+if (kitOnly) {
+  const results = siteDirs.map(() => []);
+  for (let run = 0; run < runs; ++run) {
+    for (const [index, site] of origins.entries())
+      results[index].push(await kitSeasons(20000, site));
+  }
+  await browser.close();
+  servers.forEach((server) => server.close());
+  console.log(`The kit with 20,000 casts, CPU slowed ${slowdown}x, ${runs} runs of each in turns (ms: median, min-max)`);
+  for (const [index, dir] of siteDirs.entries()) {
+    console.log(dir);
+    for (const [name, key] of kitFigures) {
+      const values = results[index].map((result) => result[key]);
+      console.log(`  ${name.padEnd(34)} ${median(values).toFixed(0).padStart(6)}  ` +
+                  `${Math.min(...values).toFixed(0)}-${Math.max(...values).toFixed(0)}`);
+    }
+  }
+  process.exit(0);
+}
+
 if (siteDirs.length > 1) {
   const loadsBefore = loadAverage();
   await load();  // the browser's own first start, not counted
@@ -218,6 +261,5 @@ console.log(`${"5 MB paste, then Result (5 runs)".padEnd(36)} ${median(pastes).t
             `${Math.min(...pastes).toFixed(0)}-${Math.max(...pastes).toFixed(0)}`);
 console.log(`The kit with 20,000 casts, CPU slowed ${slowdown}x (ms; targets: import under 3000 with no task over 200,`);
 console.log("opening under 300, keeping or deleting one under 100)");
-for (const [name, key] of [["import 20,000 rows", "imported"], ["longest task while importing", "importTask"],
-                           ["open the kit", "opened"], ["keep a Result", "kept"], ["delete a cast", "deleted"]])
+for (const [name, key] of kitFigures)
   console.log(`${name.padEnd(36)} ${seasons[key].toFixed(0).padStart(5)}`);

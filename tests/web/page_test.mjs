@@ -820,38 +820,75 @@ test("a field takes at most 32,767 characters, typed or pasted, and a 5 MB paste
   await type(page, pageIds.turnsField, "155");
 });
 
-test("at 200 % text from 320 to 360 px no caption breaks inside a word, in any language", async () => {
+// The words of the texts inside the elements a selector finds that are drawn
+// across two lines (their characters' boxes lie on more than one line) though
+// they would fit on one line of their box: a word wider than the whole line
+// can only be broken.
+/** @type {(target: Page, selector: string) => Promise<string[]>} */
+const wordsSplit = (target, selector) => target.evaluate((query) => {
+  /** @type {string[]} */
+  const found = [];
+  const measure = /** @type {CanvasRenderingContext2D} */ (document.createElement("canvas").getContext("2d"));
+  for (const element of document.querySelectorAll(query)) {
+    if (element.getClientRects().length === 0)
+      continue;
+    const texts = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    for (let node = /** @type {Text | null} */ (texts.nextNode()); node;
+         node = /** @type {Text | null} */ (texts.nextNode())) {
+      const box = /** @type {HTMLElement} */ (node.parentElement);
+      const style = getComputedStyle(box);
+      const line = box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      measure.font = style.font;
+      for (const match of node.data.matchAll(/\S+/g)) {
+        const range = document.createRange();
+        range.setStart(node, match.index);
+        range.setEnd(node, match.index + match[0].length);
+        const lines = new Set([...range.getClientRects()].map((rect) => Math.round(rect.top)));
+        if (lines.size > 1 && measure.measureText(match[0]).width <= line)
+          found.push(`${element.id || element.getAttribute("for") || element.tagName}: ${match[0]}`);
+      }
+    }
+  }
+  return found;
+}, selector);
+
+// The words broken across lines, by width and language, in the captions a
+// selector finds, at 200 % text from 320 to 414 px; `open` shows them first.
+/**
+ * @param {string} selector
+ * @param {(phone: Page) => Promise<void>} [open]
+ */
+async function wordsSplitAt200(selector, open = async () => {}) {
   const phone = await watchedPage("es-ES", touch(320, 740));
   await phone.goto(`${origin}/`);
   await ready(phone);
   const cdp = await phone.createCDPSession();
   await cdp.send("Page.setFontSizes", { fontSizes: { standard: 32 } });
+  await open(phone);
+  /** @type {string[]} */
   const broken = [];
-  for (const width of [320, 360]) {
+  for (const width of [320, 360, 414]) {
     await phone.setViewport(touch(width, 740));
     for (const language of languages) {
       await command(phone, language.id);
-      broken.push(...await phone.evaluate(() => {
-        const found = [];
-        for (const element of document.querySelectorAll(".client .groupbox > :not(input), .client legend")) {
-          const node = element.firstChild;
-          if (!node || node.nodeType !== Node.TEXT_NODE)
-            continue;
-          for (const match of /** @type {Text} */ (node).data.matchAll(/\S+/g)) {
-            const range = document.createRange();
-            range.setStart(node, match.index);
-            range.setEnd(node, match.index + match[0].length);
-            const lines = new Set([...range.getClientRects()].map((rect) => Math.round(rect.top)));
-            if (lines.size > 1)
-              found.push(`${element.id}: ${match[0]}`);
-          }
-        }
-        return found;
-      }).then((found) => found.map((word) => `${width} px, ${language.id}: ${word}`)));
+      const found = await wordsSplit(phone, selector);
+      broken.push(...found.map((word) => `${width} px, ${language.id}: ${word}`));
     }
   }
   await command(phone, "Espaol1");
   await phone.close();
+  return broken;
+}
+
+test("at 200 % text from 320 to 414 px no caption breaks inside a word, in any language", async () => {
+  assert.deepEqual(await wordsSplitAt200(".client .groupbox > :not(input), .client legend, .client button"), []);
+});
+
+test("at 200 % text from 320 to 414 px no word of the kit's headings, labels and buttons breaks, in any language", async () => {
+  const broken = await wordsSplitAt200("#KitWindow :is(h2, h3, h4, label, button, .button, output, .kit-note)", async (phone) => {
+    await phone.click("#KitCommand");
+    await phone.waitForSelector("#KitWindow[open]", { timeout: 10000 });
+  });
   assert.deepEqual(broken, []);
 });
 
@@ -1664,8 +1701,25 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
     const casts = Array.from({ length: 150000 }, (_, index) =>
       `cast,k${index},,,${new Date(start + index * 60000).toISOString()},100,,,,,,,m,,129.4622,,,2,,,,,`);
     const count = casts.length;
+    // The progress bar's states while the import runs: [value, max], as shown.
+    await seasons.evaluate(() => {
+      const bar = /** @type {HTMLProgressElement} */ (document.getElementById("KitImportProgress"));
+      /** @type {[number, number][]} */
+      const progressShown = [];
+      Object.assign(window, { progressShown });
+      new MutationObserver(() => {
+        if (!bar.hidden)
+          progressShown.push([bar.value, bar.max]);
+      }).observe(bar, { attributes: true });
+    });
     assert.deepEqual(await importKit([header, ...casts, ""].join("\r\n"), seasons, 300000),
                      [`${count} añadidos, 0 ya estaban, 0 líneas rechazadas`]);
+    const shown = await seasons.evaluate(
+      () => /** @type {{ progressShown: [number, number][] }} */ (/** @type {unknown} */ (window)).progressShown);
+    assert.ok(shown.length > 2 && shown.every(([done, all], at) => all === count && (at === 0 || done >= shown[at - 1][0])),
+              `the bar rises to the count: ${JSON.stringify(shown.slice(0, 5))}…`);
+    assert.deepEqual(shown.at(-1), [count, count]);
+    assert.equal(await seasons.$eval("#KitImportProgress", (bar) => /** @type {HTMLElement} */ (bar).hidden), true, "the bar goes once done");
     await seasons.reload();
     await ready(seasons);
     await openKit(seasons);

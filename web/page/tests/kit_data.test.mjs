@@ -4,7 +4,7 @@ import "fake-indexeddb/auto";
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv, parseKitCsvInSteps } from "../src/kit/kit_csv.js";
-import { planImport, recordCount } from "../src/kit/kit_import.js";
+import { planImport, planParsedImportInSteps, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes, plainDecimal } from "../src/kit/kit_numbers.js";
 import { memoryKitStore } from "../src/kit/kit_memory_store.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
@@ -115,7 +115,7 @@ test("a damaged row is refused with its line and its reason, the others read, in
     assert.deepEqual(refused[0], { line: 10, ...reason }, name);
     assert.equal(data.casts.length, 2, `${name}: the row after it is read`);
     for (const rowsPerStep of [1, 2, 3]) {
-      const inSteps = await parseKitCsvInSteps(text, new Set(), rowsPerStep);
+      const inSteps = await parseKitCsvInSteps(text, new Set(), 0, rowsPerStep);
       assert.deepEqual([inSteps.data, inSteps.refused], [data, refused], `${name}, ${rowsPerStep} rows a step`);
     }
   }
@@ -142,7 +142,7 @@ test("a line that is not UTF-8 is refused by its line, the others read", () => {
   assert.deepEqual(decodeKitFile(Buffer.from("a,ñ\n")).badLines, new Set());
 });
 
-test("an import adds what is new, counts what the device has, and adds nothing from a file with a refused line", () => {
+test("an import adds what is new, counts what the device has, and adds nothing from a file with a refused line", async () => {
   const file = kitDataToCsv(sample());
   const all = recordCount(sample());
   const onlyFirstReel = { ...emptyKitData(), reels: [sample().reels[0]] };
@@ -163,6 +163,8 @@ test("an import adds what is new, counts what the device has, and adds nothing f
     const plan = planImport(text, stored);
     assert.deepEqual([recordCount(plan.toAdd), plan.alreadyHad, plan.refused.map((refused) => refused.line)],
                      [added, alreadyHad, refusedLines], name);
+    // As the page plans: a record a step.
+    assert.deepEqual(await planParsedImportInSteps(parseKitCsv(text), stored, 0, 1), plan, `${name}, in steps`);
   }
 });
 
@@ -409,29 +411,37 @@ test("a database of schema 3 is brought up to date in its upgrade: reels without
 });
 
 test("the casts log reads a page at a time, newest first, with none left out or twice where times are equal", async () => {
-  for (const [where, open] of kindsOfStore)
-    await readsByPages(where, await open(() => {}));
+  // A log that ends with a page's end says so on that page: no press of More shows nothing.
+  for (const [where, open] of kindsOfStore) {
+    for (const count of [120, 100])
+      await readsByPages(`${where}, ${count} casts`, await open(() => {}), count);
+  }
 });
 /**
  * @param {string} where
  * @param {KitStore} store
+ * @param {number} count
  */
-async function readsByPages(where, store) {
-  const casts = Array.from({ length: 120 }, (_, index) => ({ ...sample().casts[0], id: `k${String(index).padStart(3, "0")}`,
+async function readsByPages(where, store, count) {
+  const casts = Array.from({ length: count }, (_, index) => ({ ...sample().casts[0], id: `k${String(index).padStart(3, "0")}`,
     time: new Date(Date.UTC(2026, 4, 1, 8, Math.floor(index / 3))).toISOString() }));
   await store.addAll({ ...emptyKitData(), casts });
   const newestFirst = [...casts].sort((a, b) => (a.time === b.time ? b.id.localeCompare(a.id) : b.time.localeCompare(a.time)));
   const read = [];
+  let pages = 1;
   let page = await store.castPage(50);
   for (;;) {
     read.push(...page.casts.map((cast) => cast.id));
     if (!page.next)
       break;
     page = await store.castPage(50, page.next);
+    ++pages;
   }
   assert.deepEqual(read, newestFirst.map((cast) => cast.id), where);
-  assert.equal(await store.castCount(), 120, where);
-  assert.deepEqual((await store.castsSince(casts[117].time)).map((cast) => cast.id), ["k117", "k118", "k119"], where);
+  assert.equal(pages, Math.ceil(count / 50), where);
+  assert.equal(await store.castCount(), count, where);
+  if (count === 120)
+    assert.deepEqual((await store.castsSince(casts[117].time)).map((cast) => cast.id), ["k117", "k118", "k119"], where);
   store.close();
 }
 
@@ -442,12 +452,19 @@ test("an import in steps adds every record and tells its progress; a failed step
   const many = { ...emptyKitData(), casts: Array.from({ length: 4500 }, (_, index) => ({ ...sample().casts[0], id: `k${index}` })) };
   /** @type {[number, number][]} */
   const progress = [];
-  await store.addInSteps(many, (done, all) => progress.push([done, all]));
-  assert.deepEqual(progress, [[2000, 4500], [4000, 4500], [4500, 4500]]);
+  // Steps of no time at all: a look at the clock each 64 records ends one.
+  await store.addInSteps(many, (done, all) => progress.push([done, all]), 0);
+  assert.equal(progress.length, Math.ceil(4500 / 64), "a step a look at the clock");
+  assert.ok(progress.every(([done], index) => index === 0 || done > progress[index - 1][0]), "the count only rises");
+  assert.deepEqual(progress.at(-1), [4500, 4500]);
   assert.equal(await store.castCount(), 4500);
+  // The clashing cast comes last, after many steps have been added.
   const clashing = { ...emptyKitData(), spots: Array.from({ length: 4100 }, (_, index) => ({ ...sample().spots[0], id: `s${index}` })),
                      casts: [many.casts[0]] };
-  await assert.rejects(store.addInSteps(clashing, () => {}));
+  /** @type {number[]} */
+  const added = [];
+  await assert.rejects(store.addInSteps(clashing, (done) => added.push(done), 0));
+  assert.ok((added.at(-1) ?? 0) >= 4000, "the steps before the clash were added first");
   assert.equal(failures.length, 1);
   assert.deepEqual([(await store.readAll()).spots.length, await store.castCount()], [0, 4500], "nothing of the failed import");
   store.close();

@@ -9,8 +9,8 @@ import "fake-indexeddb/auto";
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import fc from "fast-check";
-import { kitDataToCsv } from "../src/kit/kit_csv.js";
-import { planImport, recordCount } from "../src/kit/kit_import.js";
+import { kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
+import { planImport, planParsedImport, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes, metresPerText } from "../src/kit/kit_numbers.js";
 import { changed, editedReel, newReel, removal } from "../src/kit/kit_operations.js";
 import { emptyKitData, recordKinds } from "../src/kit/kit_records.js";
@@ -174,12 +174,16 @@ async function exportedAndRead(held) {
   try {
     const plan = planImport(file, emptyKitData());
     assert.deepEqual(plan.refused, [], "the file imports whole");
-    await fresh.addAll(plan.toAdd);
+    // As the page imports: in steps, here of one look at the clock each.
+    await fresh.addInSteps(plan.toAdd, () => {}, 0);
     const read = await fresh.readAll();
     assert.deepEqual(byId(read), byId(held), "export, clear, import: the same data");
     const again = planImport(file, read);
     assert.deepEqual([again.refused, recordCount(again.toAdd), again.alreadyHad], [[], 0, recordCount(held)],
                      "a second import adds nothing");
+    const parsed = parseKitCsv(file);
+    assert.deepEqual(planParsedImport(parsed, await fresh.readMatching(parsed.data)), again,
+                     "the plan from the device's records of the file's ids alone");
   } finally {
     fresh.close();
   }

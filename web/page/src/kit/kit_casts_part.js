@@ -1,13 +1,22 @@
 // The casts log: each Result kept with its time, reel, turns, the design's
 // figure and the estimate, and the best and average of this outing. The log
 // is read from the store a page at a time, newest first: a few seasons of
-// casts open as fast as a few.
+// casts open as fast as a few. What is read is kept, and this tab's own
+// writes change it in place: keeping or deleting a cast reads nothing again.
 import { button, buttonRow, h, replaceContent, section } from "./kit_elements.js";
 import { metresOf, metresPer, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
 import { kitTextNodes, unitName } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
 /** @typedef {import("./kit_records.js").Cast} Cast */
+
+/**
+ * Whether a cast comes before another in the log, newest first, as the
+ * store's index orders them.
+ * @param {{ time: string, id: string }} cast
+ * @param {{ time: string, id: string }} other
+ */
+const newer = (cast, other) => cast.time > other.time || (cast.time === other.time && cast.id > other.id);
 
 // An outing is the casts of the last twelve hours.
 const outingLength = 12 * 3600 * 1000;
@@ -20,7 +29,7 @@ const dateAndTime = { year: "numeric", month: "numeric", day: "numeric", hour: "
 
 /**
  * @param {import("./kit_session.js").KitSession} session
- * @returns {KitPart}
+ * @returns {KitPart & { read: () => Promise<void> }}
  */
 export function castsPart(session) {
   const outing = h("p", { id: "KitOuting" });
@@ -35,7 +44,14 @@ export function castsPart(session) {
   let next = null;
   // Only the latest reading is shown, however the readings' answers cross.
   let readings = 0;
-  let shown = Promise.resolve();
+  let reading = false;
+  /** The casts in the list, newest first: the pages read, and this tab's writes since. */
+  /** @type {Cast[]} */
+  let shown = [];
+  /** This outing's casts, as read and written since. */
+  /** @type {Cast[]} */
+  let recent = [];
+  let loaded = false;
 
   // Each cast's entry, by id, kept while it reads the same: a change redraws
   // only the entries it changes, and the focus stays where it was.
@@ -86,29 +102,64 @@ export function castsPart(session) {
   }
 
   async function read() {
-    const reading = ++readings;
+    const current = ++readings;
+    reading = true;
     const since = new Date(Date.now() - outingLength).toISOString();
-    const [page, recent] = await Promise.all([session.store.castPage(pageSize), session.store.castsSince(since)]);
-    if (reading !== readings)
-      return;
+    try {
+      const [page, outingCasts] = await Promise.all([session.store.castPage(pageSize), session.store.castsSince(since)]);
+      if (current !== readings)
+        return;
+      shown = page.casts;
+      recent = outingCasts;
+      next = page.next;
+      loaded = true;
+    } finally {
+      if (current === readings)
+        reading = false;
+    }
+    draw();
+  }
+
+  function draw() {
     const kept = entries;
     entries = new Map();
-    const items = page.casts.map((cast) => keyedEntry(cast, kept));
+    const items = shown.map((cast) => keyedEntry(cast, kept));
     // Only when the list changes: the entries kept are moved, never made again.
     if (items.length !== castList.children.length || items.some((item, index) => castList.children[index] !== item))
       replaceContent(castList, items);
-    next = page.next;
     more.hidden = next === null;
-    showOuting(recent);
+    const since = new Date(Date.now() - outingLength).toISOString();
+    showOuting(recent.filter((cast) => cast.time >= since));
   }
 
-  /** @param {Cast[]} recent  this outing's casts */
-  function showOuting(recent) {
+  // A write of this tab changes the casts kept as the store has: a cast put
+  // goes in its place when it falls among those shown, one deleted goes.
+  session.afterWrite.push((change) => {
+    const put = /** @type {Cast[]} */ (change.put?.casts ?? []);
+    const gone = new Set([...(change.remove?.casts ?? []), ...put.map((cast) => cast.id)]);
+    if (gone.size === 0)
+      return;
+    // A reading still under way may have missed this write: it is made again.
+    if (reading)
+      read().catch((error) => session.drawFailed(error));
+    shown = shown.filter((cast) => !gone.has(cast.id));
+    recent = recent.filter((cast) => !gone.has(cast.id));
+    for (const cast of put) {
+      if (next === null || newer(cast, { time: next[0], id: next[1] })) {
+        const at = shown.findIndex((other) => newer(cast, other));
+        shown.splice(at < 0 ? shown.length : at, 0, cast);
+      }
+      recent.push(cast);
+    }
+  });
+
+  /** @param {Cast[]} outingCasts */
+  function showOuting(outingCasts) {
     const unit = session.settings.unit;
     let best = 0;
     let sum = 0;
     let count = 0;
-    for (const cast of recent) {
+    for (const cast of outingCasts) {
       if (cast.estimate === "")
         continue;
       const length = metresOf(cast.estimate, cast.unit, Number(cast.stickSpacing) || session.stickSpacing()) /
@@ -124,16 +175,13 @@ export function castsPart(session) {
   more.addEventListener("click", session.guarded(async () => {
     if (!next)
       return;
-    const reading = readings;
+    const current = readings;
     const page = await session.store.castPage(pageSize, next);
-    if (reading !== readings)
+    if (current !== readings)
       return;
-    const fragment = document.createDocumentFragment();
-    for (const cast of page.casts)
-      fragment.append(keyedEntry(cast, entries));
-    castList.append(fragment);
+    shown = [...shown, ...page.casts];
     next = page.next;
-    more.hidden = next === null;
+    draw();
   }));
 
   keepCast.addEventListener("click", session.guarded(async () => {
@@ -150,14 +198,16 @@ export function castsPart(session) {
     const figure = outcome?.ok ? plainDecimal(outcome.value, format) : null;
     await session.keep("casts", { id: crypto.randomUUID(), time: new Date().toISOString(), reel: reel?.id || "",
       turns, design, estimate: figure ?? "", unit: session.settings.unit, stickSpacing: session.stickSpacingText() });
-    session.showAll();
-    await shown;
+    session.show(["casts"]);
     session.announce(outing.textContent || "");
   }));
 
   return { sections, captions: [["KitCastsHeading", "casts"], ["KitKeepCast", "keepCast"], ["KitMoreCasts", "moreCasts"]],
-    labels: [], show() {
-      shown = read();
-      shown.catch((error) => session.drawFailed(error));
+    labels: [], draws: ["casts", "reels"], read,
+    show() {
+      if (loaded || reading)
+        draw();
+      else
+        read().catch((error) => session.drawFailed(error));
     } };
 }

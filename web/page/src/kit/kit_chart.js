@@ -233,6 +233,7 @@ export function chartPart(session) {
     sections: [chart],
     captions: [["KitChartHeading", "chartHeading"]],
     labels: [],
+    draws: ["reels", "calibrations"],
     show() {
       const reel = session.chosenReel();
       chart.hidden = reel === null;

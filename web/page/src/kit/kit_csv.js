@@ -222,29 +222,34 @@ export function parseKitCsv(text, badLines = new Set()) {
 }
 
 /**
- * parseKitCsv, a thousand rows at a time, the page answering between them:
- * a file of a few seasons takes no long task.
+ * parseKitCsv in steps of about stepMs each, the page answering between
+ * them: a file of a few seasons takes no long task on a slow phone.
  * @param {string} text
  * @param {Set<number>} [badLines]
- * @param {number} [rowsPerStep]
+ * @param {number} [stepMs]
+ * @param {number} [rowsPerLook]  rows read between looks at the clock
  * @returns {Promise<ParsedKitFile>}
  */
-export function parseKitCsvInSteps(text, badLines = new Set(), rowsPerStep = 1000) {
+export function parseKitCsvInSteps(text, badLines = new Set(), stepMs = 50, rowsPerLook = 64) {
   const reader = kitFileReader(text, badLines);
   return new Promise((done, failed) => {
     // After a pause the parser counts its cursor from where it stopped.
     let base = 0;
     let rows = 0;
+    let until = performance.now() + stepMs;
     Papa.parse(reader.source, {
       delimiter: reader.delimiter,
       skipEmptyLines: false,
       step(results, parser) {
         const cursor = base + results.meta.cursor;
         reader.row(results, cursor);
-        if (++rows % rowsPerStep === 0) {
+        if (++rows % rowsPerLook === 0 && performance.now() >= until) {
           base = cursor;
           parser.pause();
-          setTimeout(() => parser.resume(), 0);
+          setTimeout(() => {
+            until = performance.now() + stepMs;
+            parser.resume();
+          }, 0);
         }
       },
       complete: () => done(reader.read()),

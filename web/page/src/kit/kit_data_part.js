@@ -1,9 +1,11 @@
 // The kit's data out to a CSV file and back in. An import adds what is new
 // and only when no line is refused, in steps with its progress shown, and
-// says what it did line by line, the first hundred refused lines listed.
+// says what it did line by line, the first hundred refused lines listed. It
+// compares the file with the device's records of the same ids only, so that
+// a few seasons on the device are not read whole for it.
 import { decodeKitFile, kitDataToCsv, parseKitCsvInSteps } from "./kit_csv.js";
 import { button, buttonRow, h, replaceContent, section } from "./kit_elements.js";
-import { planParsedImport, recordCount } from "./kit_import.js";
+import { planParsedImportInSteps, recordCount } from "./kit_import.js";
 import { refusalText } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
@@ -19,9 +21,11 @@ export function dataPart(session) {
   const exportButton = button("KitExport");
   const importInput = h("input", { type: "file", accept: ".csv,text/csv", class: "visually-hidden", id: "KitImportFile" });
   const importReport = h("div", { id: "KitImportReport", role: "status" });
+  const importProgress = h("progress", { id: "KitImportProgress", "aria-labelledby": "KitImportLabel" });
+  importProgress.hidden = true;
   const sections = [section("KitData", "KitDataHeading", [
     buttonRow([exportButton, importInput, h("label", { for: "KitImportFile", class: "button", id: "KitImportLabel" })]),
-    importReport])];
+    importProgress, importReport])];
 
   exportButton.addEventListener("click", session.guarded(async () => {
     const file = new Blob([kitDataToCsv(await session.store.readAll())], { type: "text/csv;charset=utf-8" });
@@ -60,12 +64,23 @@ export function dataPart(session) {
       return;
     importInput.value = "";
     const { text, badLines } = decodeKitFile(new Uint8Array(await file.arrayBuffer()));
-    const plan = planParsedImport(await parseKitCsvInSteps(text, badLines), await session.store.readAll());
+    const parsed = await parseKitCsvInSteps(text, badLines);
+    const plan = await planParsedImportInSteps(parsed, await session.store.readMatching(parsed.data));
     const all = recordCount(plan.toAdd);
     if (plan.refused.length === 0 && all > 0) {
-      await session.store.addInSteps(plan.toAdd, (done) => {
+      /** @param {number} done */
+      const progress = (done) => {
+        importProgress.max = all;
+        importProgress.value = done;
         importReport.textContent = session.t("importing", { done, all });
-      });
+      };
+      progress(0);
+      importProgress.hidden = false;
+      try {
+        await session.store.addInSteps(plan.toAdd, progress);
+      } finally {
+        importProgress.hidden = true;
+      }
       session.tellOtherTabs();
     }
     await session.refresh();
@@ -74,5 +89,5 @@ export function dataPart(session) {
   }));
 
   return { sections, captions: [["KitDataHeading", "data"], ["KitExport", "export"], ["KitImportLabel", "import"]],
-    labels: [], show: showReport };
+    labels: [], draws: [], show: showReport };
 }

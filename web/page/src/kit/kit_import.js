@@ -61,9 +61,48 @@ export const planImport = (text, stored, badLines) => planParsedImport(parseKitC
  * @param {KitData} stored  what the device holds
  * @returns {ImportPlan}
  */
-export function planParsedImport({ data, lineOf, refused }, stored) {
+export function planParsedImport(parsed, stored) {
+  const planning = planned(parsed, stored);
+  for (;;) {
+    const step = planning.next();
+    if (step.done)
+      return step.value;
+  }
+}
+
+/**
+ * planParsedImport in steps of about stepMs each, the page answering between
+ * them: a few seasons' file takes no long task on a slow phone.
+ * @param {import("./kit_csv.js").ParsedKitFile} parsed
+ * @param {KitData} stored
+ * @param {number} [stepMs]
+ * @param {number} [recordsPerLook]  records planned between looks at the clock
+ * @returns {Promise<ImportPlan>}
+ */
+export async function planParsedImportInSteps(parsed, stored, stepMs = 50, recordsPerLook = 64) {
+  const planning = planned(parsed, stored, recordsPerLook);
+  for (let until = performance.now() + stepMs; ; until = performance.now() + stepMs) {
+    for (let step = planning.next(); ; step = planning.next()) {
+      if (step.done)
+        return step.value;
+      if (performance.now() >= until)
+        break;
+    }
+    await new Promise((turn) => setTimeout(turn, 0));
+  }
+}
+
+/**
+ * The plan, record by record, pausing every few records.
+ * @param {import("./kit_csv.js").ParsedKitFile} parsed
+ * @param {KitData} stored
+ * @param {number} [recordsPerLook]
+ * @returns {Generator<void, ImportPlan, void>}
+ */
+function* planned({ data, lineOf, refused }, stored, recordsPerLook = 64) {
   const toAdd = emptyKitData();
   let alreadyHad = 0;
+  let count = 0;
   const seen = new Set();
   for (const kind of recordKinds) {
     const storedById = new Map(stored[kind].map((record) => [record.id, record]));
@@ -79,6 +118,8 @@ export function planParsedImport({ data, lineOf, refused }, stored) {
       else
         /** @type {object[]} */ (toAdd[kind]).push(record);
       seen.add(`${kind} ${record.id}`);
+      if (++count % recordsPerLook === 0)
+        yield;
     }
   }
   refused.sort((a, b) => a.line - b.line);

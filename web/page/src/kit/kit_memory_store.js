@@ -80,6 +80,16 @@ export function memoryKitStore(reportWriteFailure) {
     },
     castsSince: (since) => Promise.resolve(casts().filter((cast) => cast.time >= since).reverse()),
     castCount: () => Promise.resolve(stores.casts.size),
+    readMatching(records) {
+      const data = emptyKitData();
+      for (const kind of recordKinds) {
+        /** @type {object[]} */ (data[kind]) = records[kind].flatMap((record) => {
+          const had = stores[kind].get(record.id);
+          return had ? [{ ...had }] : [];
+        });
+      }
+      return Promise.resolve(data);
+    },
     async addInSteps(records, progress) {
       await written(() => addEvery(records));
       const count = recordKinds.reduce((sum, kind) => sum + records[kind].length, 0);

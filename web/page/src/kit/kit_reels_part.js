@@ -175,7 +175,8 @@ export function reelsPart(session, estimate) {
     if (!reel)
       return session.refuse(session.t("needsReel"));
     const turns = session.readNumber(session.fields.turnsField.value, "turns");
-    const length = turns === null ? null : session.readNumber(castLength.value, "length");
+    const typedLength = castLength.value;
+    const length = turns === null ? null : session.readNumber(typedLength, "length");
     if (turns === null || length === null)
       return;
     const unit = /** @type {LengthUnit} */ (castUnit.value);
@@ -187,8 +188,10 @@ export function reelsPart(session, estimate) {
     if (!check.ok)
       return session.refuse(problemText(session.language, check.problem, check.text));
     await session.keep("calibrations", cast, { reels: [reel.id] });
-    castLength.value = "";
-    session.showAll();
+    // A length typed while the cast was being kept stays.
+    if (castLength.value === typedLength)
+      castLength.value = "";
+    session.show(["calibrations"]);
     session.announce(estimate.text());
   }));
 
@@ -205,6 +208,7 @@ export function reelsPart(session, estimate) {
       showReels();
       showCalibrations();
     },
+    draws: ["reels", "calibrations"],
     firstFocus: reelSelect,
   };
 }

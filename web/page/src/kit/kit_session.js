@@ -1,8 +1,9 @@
 // What the parts of the kit's view share: the page they sit on, the texts in
-// its language, the data as last read from the store, the settings, the
-// chosen reel, and the questions the core answers about it.
+// its language, the reels, calibrations and spots as last read from the store
+// and kept up to date by each write, the settings, the chosen reel, and the
+// questions the core answers about it.
 import { decimalTimes, lengthIn, metresOf, metresPerText, readTyped, typedNumber } from "./kit_numbers.js";
-import { removal } from "./kit_operations.js";
+import { changed, removal } from "./kit_operations.js";
 import { numberRanges, textLimits, withinRange } from "./kit_records.js";
 import { readSettings, writeSettings } from "./kit_settings.js";
 import { toldAlready, writeFailureText } from "./kit_storage.js";
@@ -99,6 +100,21 @@ export class KitSession {
     this.reportWriteFailure = writeFailureReport(context);
     /** Shows every part again; the view sets it once its parts are made. */
     this.showAll = () => {};
+    /**
+     * Shows again the parts that draw these kinds of record; the view sets it.
+     * @type {(kinds: RecordKind[]) => void}
+     */
+    this.show = () => {};
+    /**
+     * Reads the casts log again, as the data changed elsewhere; the view sets it.
+     * @type {() => Promise<void>}
+     */
+    this.readCasts = async () => {};
+    /**
+     * What follows each of this tab's writes, with the change made.
+     * @type {((change: Change) => void)[]}
+     */
+    this.afterWrite = [];
     /**
      * Offers to undo a deletion; the view sets it.
      * @type {(undo: Change, text: string) => void}
@@ -300,7 +316,7 @@ export class KitSession {
   }
 
   /**
-   * Deletes a record, offers to undo it, and shows all.
+   * Deletes a record, offers to undo it, and shows what it changed.
    * @param {RecordKind} kind
    * @param {{ id: string }} record  as last read
    * @param {string} what  the record as the angler knows it
@@ -308,17 +324,21 @@ export class KitSession {
   async remove(kind, record, what) {
     const edit = removal(kind, record);
     await this.write(edit.change);
-    this.showAll();
+    this.show([kind]);
     this.offerUndo(edit.undo, this.t("removed", { what }));
   }
 
   /**
-   * Writes a change made elsewhere in the view, then reads the data again.
+   * Writes a change made elsewhere in the view, and makes it in the data in
+   * memory too, as the store has made it: nothing is read again.
    * @param {Change} change
    */
   async write(change) {
     await this.store.change(change);
-    this.data = await this.store.readGear();
+    // The store has checked what the change requires; the casts log is not held here.
+    this.data = changed(this.data, { put: { ...change.put, casts: [] }, remove: { ...change.remove, casts: [] } });
+    for (const follow of this.afterWrite)
+      follow(change);
     this.tellOtherTabs();
   }
 
@@ -330,6 +350,7 @@ export class KitSession {
   /** Reads the data again, as another tab changed it, and shows it. */
   async refresh() {
     this.data = await this.store.readGear();
+    await this.readCasts();
     this.showAll();
   }
 
@@ -346,8 +367,7 @@ export class KitSession {
         if (!toldAlready(error))
           this.refuse(this.t("actionFailed"));
         try {
-          this.data = await this.store.readGear();
-          this.showAll();
+          await this.refresh();
         } catch (again) {
           this.refuse(this.t("readFailed"));
           console.warn("Brixo's kit could not read its data again:", again);

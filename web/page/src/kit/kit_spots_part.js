@@ -94,16 +94,21 @@ export function spotsPart(session) {
     if (length === null)
       return;
     const unit = /** @type {LengthUnit} */ (spotUnit.value);
+    const fields = [spotName, spotDistance, spotNotes];
+    const saved = fields.map((field) => field.value);
     const existing = session.data.spots.find((spot) => spot.name === name);
     await session.keep("spots", { id: existing?.id || crypto.randomUUID(), name, length, unit,
       stickSpacing: unit === "wraps" ? openedSpacing || session.stickSpacingText() : "",
       reel: session.chosenReel()?.id || "", notes }, existing ? { spots: [existing.id] } : {});
     const said = turnsFor.textContent || name;
-    // The form is left empty, so the next spot starts without this one's notes.
-    for (const field of [spotName, spotDistance, spotNotes])
-      field.value = "";
+    // The form is left empty, so the next spot starts without this one's
+    // notes; what was typed while the spot was being kept stays.
+    fields.forEach((field, index) => {
+      if (field.value === saved[index])
+        field.value = "";
+    });
     openedSpacing = "";
-    session.showAll();
+    session.show(["spots"]);
     session.announce(said);
   }));
 
@@ -116,5 +121,6 @@ export function spotsPart(session) {
       showSpots();
       showTurnsFor();
     },
+    draws: ["spots", "reels", "calibrations"],
   };
 }

@@ -2,7 +2,7 @@
 // carries a schema version; opening an older one runs each migration step
 // from its version up. Every write that fails is handed to the page's report
 // and rejects, never swallowed.
-import { openDB } from "idb";
+import { openDB, unwrap } from "idb";
 import { emptyKitData, recordKinds } from "./kit_records.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
@@ -70,9 +70,11 @@ const migrations = [
   },
 ];
 export const schemaVersion = migrations.length;
-// Records an import adds in one transaction: small enough that the page
-// answers between steps on a slow phone.
-const stepSize = 2000;
+// An import adds records for this long, in ms, in one transaction, then lets
+// the page answer: a slow phone stays responsive, a fast one takes few steps.
+const stepTime = 50;
+// How many records are added between looks at the clock.
+const recordsPerLook = 64;
 
 /**
  * A page of the casts log, newest first, and where the next one starts.
@@ -86,8 +88,11 @@ const stepSize = 2000;
  *   up to count casts, newest first, from after a page's end
  * @property {(since: string) => Promise<import("./kit_records.js").Cast[]>} castsSince  the casts from a time on
  * @property {() => Promise<number>} castCount
- * @property {(records: KitData, progress: (done: number, all: number) => void) => Promise<void>} addInSteps
- *   adds in steps of a few thousand, giving the page its turn between them; what a failed step leaves is taken out
+ * @property {(records: KitData) => Promise<KitData>} readMatching
+ *   the records the device holds with the ids of those given, by kind: what an import compares with
+ * @property {(records: KitData, progress: (done: number, all: number) => void, stepMs?: number) => Promise<void>} addInSteps
+ *   adds in steps of about stepMs each, giving the page its turn between them; what a failed step leaves is taken
+ *   out, and a page closed in the middle leaves whole steps, which the same file imported again completes
  * @property {(kind: RecordKind, record: object) => Promise<void>} put
  * @property {(kind: RecordKind, id: string) => Promise<void>} remove
  * @property {(kind: RecordKind, ids: string[]) => Promise<void>} removeAll  one transaction: all or none
@@ -222,39 +227,88 @@ export async function openKitStore(reportWriteFailure, name = databaseName) {
       await transaction.done;
       return data;
     },
+    // Newest first, which a getAll cannot give: a key cursor finds the page's
+    // ends, then one getAll reads it, a few requests rather than one a cast.
     async castPage(count, after = null) {
       const index = opened().transaction("casts", "readonly").store.index(castsByTime);
-      /** @type {import("./kit_records.js").Cast[]} */
-      const casts = [];
-      let cursor = await index.openCursor(after ? IDBKeyRange.upperBound(after, true) : null, "prev");
-      for (; cursor && casts.length < count; cursor = await cursor.continue())
-        casts.push(cursor.value);
-      const last = casts.at(-1);
-      return { casts, next: cursor && last ? [last.time, last.id] : null };
+      const range = after ? IDBKeyRange.upperBound(after, true) : null;
+      const newest = await index.openKeyCursor(range, "prev");
+      if (!newest)
+        return { casts: [], next: null };
+      const top = newest.key;
+      const oldest = count > 1 ? await newest.advance(count - 1) : newest;
+      if (!oldest)
+        return { casts: (await index.getAll(range)).reverse(), next: null };
+      const bottom = oldest.key;
+      const [casts, beyond] = await Promise.all([index.getAll(IDBKeyRange.bound(bottom, top)), oldest.continue()]);
+      return { casts: casts.reverse(), next: beyond ? /** @type {[string, string]} */ (bottom) : null };
     },
     async castsSince(since) {
       return opened().transaction("casts", "readonly").store.index(castsByTime).getAll(IDBKeyRange.lowerBound([since]));
     },
     castCount: () => opened().count("casts"),
-    async addInSteps(records, progress) {
+    async readMatching(records) {
+      const data = emptyKitData();
+      const transaction = opened().transaction(recordKinds, "readonly");
+      for (const kind of recordKinds) {
+        const store = transaction.objectStore(kind);
+        const keys = new Set(/** @type {string[]} */ (await store.getAllKeys()));
+        const ids = new Set(records[kind].map((record) => record.id).filter((id) => keys.has(id)));
+        // Most of the device's records named: one read of all beats one a record.
+        /** @type {object[]} */ (data[kind]) = ids.size > keys.size / 4
+          ? (await store.getAll()).filter((record) => ids.has(record.id))
+          : await Promise.all([...ids].map((id) => store.get(id)));
+      }
+      await transaction.done;
+      return data;
+    },
+    async addInSteps(records, progress, stepMs = stepTime) {
       /** @type {[RecordKind, object][]} */
       const all = recordKinds.flatMap((kind) => records[kind].map((record) => /** @type {[RecordKind, object]} */ ([kind, record])));
-      let done = 0;
-      try {
-        for (; done < all.length; done = Math.min(done + stepSize, all.length)) {
-          const step = all.slice(done, done + stepSize);
-          await write(recordKinds, (transaction) => step.map(([kind, record]) => transaction.objectStore(kind).add(record)));
-          progress(Math.min(done + stepSize, all.length), all.length);
-          await new Promise((turn) => setTimeout(turn, 0));
-        }
-      } catch (error) {
-        for (let start = 0; start < done; start += stepSize) {
-          const step = all.slice(start, Math.min(start + stepSize, done));
-          await write(recordKinds, (transaction) => step.map(([kind, record]) =>
-            transaction.objectStore(kind).delete(/** @type {{ id: string }} */ (record).id))).catch(() => {});
-        }
-        throw error;
+      // The requests go to IndexedDB as they are, without a promise each: at
+      // tens of thousands those are most of an import's time. Each step is a
+      // transaction of its own, started while the ones before commit.
+      const raw = unwrap(opened());
+      /** @type {[number, number][]} */
+      const committed = [];
+      /** @type {Promise<void>[]} */
+      const steps = [];
+      /** @type {unknown} */
+      let failure = null;
+      let added = 0;
+      for (let done = 0; done < all.length && failure === null;) {
+        const start = done;
+        const transaction = raw.transaction(recordKinds, "readwrite");
+        const stores = new Map(recordKinds.map((kind) => [kind, transaction.objectStore(kind)]));
+        const until = performance.now() + stepMs;
+        do {
+          const [kind, record] = all[done++];
+          stores.get(kind)?.add(record);
+        } while (done < all.length && (done % recordsPerLook !== 0 || performance.now() < until));
+        const end = done;
+        steps.push(new Promise((settled) => {
+          transaction.oncomplete = () => {
+            committed.push([start, end]);
+            added += end - start;
+            progress(added, all.length);
+            settled();
+          };
+          transaction.onabort = () => {
+            failure ??= transaction.error ?? new DOMException("an import's step was aborted", "AbortError");
+            settled();
+          };
+        }));
+        await new Promise((turn) => setTimeout(turn, 0));
       }
+      await Promise.all(steps);
+      if (failure === null)
+        return;
+      for (const [start, end] of committed) {
+        const step = all.slice(start, end);
+        await write(recordKinds, (transaction) => step.map(([kind, record]) =>
+          transaction.objectStore(kind).delete(/** @type {{ id: string }} */ (record).id))).catch(() => {});
+      }
+      throw toldFailure(reportWriteFailure, failure);
     },
     put: (kind, record) => write([kind], (transaction) => [transaction.objectStore(kind).put(record)]),
     remove: (kind, id) => write([kind], (transaction) => [transaction.objectStore(kind).delete(id)]),

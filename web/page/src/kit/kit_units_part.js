@@ -43,6 +43,7 @@ export function unitsPart(session) {
     sections,
     captions: [["KitUnitsHeading", "units"]],
     labels: [["KitUnit", "units"], ["KitSpacing", "stickSpacing"], ["KitSpacingUnit", "unit"]],
+    draws: [],
     show() {
       // Written only when the settings changed, so that what is being typed stays.
       const shown = JSON.stringify(session.settings);

@@ -23,13 +23,14 @@ import { unitsPart } from "./kit_units_part.js";
 
 /**
  * One part of the view: its sections, the texts of their headings and
- * buttons and of their fields' labels, by element id, and how it shows the
- * data.
+ * buttons and of their fields' labels, by element id, how it shows the
+ * data, and the kinds of record it draws, which a write of one shows again.
  * @typedef {object} KitPart
  * @property {HTMLElement[]} sections
  * @property {[string, TextKey][]} captions
  * @property {[string, TextKey][]} labels
  * @property {() => void} show
+ * @property {import("./kit_records.js").RecordKind[]} draws
  */
 
 /**
@@ -51,7 +52,10 @@ export async function createKit(context) {
 
   const estimate = estimateLine(session);
   const reels = reelsPart(session, estimate);
-  const parts = [reels, chartPart(session), spotsPart(session), castsPart(session), unitsPart(session), dataPart(session)];
+  const casts = castsPart(session);
+  const parts = [reels, chartPart(session), spotsPart(session), casts, unitsPart(session), dataPart(session)];
+  /** @type {Pick<KitPart, "show" | "draws">[]} */
+  const drawn = [...parts, { show: () => estimate.show(), draws: ["reels", "calibrations"] }];
 
   // A deletion can be undone until the next one, or until the kit is closed.
   const undoText = h("span", { id: "KitUndoText" });
@@ -77,7 +81,7 @@ export async function createKit(context) {
     if (!change)
       return;
     await session.write(change);
-    session.showAll();
+    session.show(/** @type {import("./kit_records.js").RecordKind[]} */ (Object.keys(change.put ?? {})));
     session.announce(session.t("undone"));
   }));
 
@@ -90,8 +94,9 @@ export async function createKit(context) {
   close.addEventListener("click", () => dialog.close());
   dialog.addEventListener("close", dropUndo);
 
-  session.showAll = () => {
-    for (const part of [...parts, estimate]) {
+  /** @param {Pick<KitPart, "show">[]} shown */
+  const showParts = (shown) => {
+    for (const part of shown) {
       try {
         part.show();
       } catch (error) {
@@ -99,6 +104,10 @@ export async function createKit(context) {
       }
     }
   };
+  session.showAll = () => showParts(drawn);
+  // A write shows again only the parts that draw what it changed.
+  session.show = (kinds) => showParts(drawn.filter((part) => part.draws.some((kind) => kinds.includes(kind))));
+  session.readCasts = casts.read;
 
   function showTexts() {
     const language = session.language;
