@@ -32,7 +32,7 @@ const svgSpace = "http://www.w3.org/2000/svg";
 /** The chart's own units: the box it is drawn in, scaled to the width the kit gives it. */
 const width = 320;
 const height = 200;
-const margin = { left: 40, right: 10, top: 10, bottom: 34 };
+const margin = { left: 40, right: 18, top: 10, bottom: 34 };
 /** The curve's turns run this far past the longest count. */
 const headroom = 1.2;
 /** About this many steps of turns along the curve. */
