@@ -197,6 +197,16 @@ export class KitSession {
   }
 
   /**
+   * A number the core wrote, or the angler typed, in the page's format, in the
+   * stored form; null when the kit cannot keep it.
+   * @param {string} text
+   */
+  stored(text) {
+    const reading = readTyped(this.brixo, text, this.format);
+    return reading.ok ? reading.stored : null;
+  }
+
+  /**
    * A typed name or notes, within their length and without a NUL; null once
    * the refusal has been shown.
    * @param {string} typed
