@@ -3,14 +3,34 @@
 // What the angler types is read by the core's grammar, as the calculator
 // reads its fields, and the core writes its stored form, so "4,8" on a page
 // that groups with "," is refused, never 48.
+import unitTable from "../../../../spool/length_units.json" with { type: "json" };
 import { isPlainNumber } from "./kit_records.js";
 
 /** @typedef {import("./kit_records.js").LengthUnit} LengthUnit */
+/** @typedef {import("./kit_records.js").RetrieveUnit} RetrieveUnit */
 
-/** Metres in one unit, as exact decimals; a wrap is one stick-to-stick pass. */
-export const metresPerText = { m: "1", yd: "0.9144", ft: "0.3048" };
+/**
+ * Metres in each unit of a list of the core's table, as exact decimals.
+ * @template {string} Unit
+ * @param {{ symbol: Unit, metres: string }[]} units
+ * @returns {Record<Unit, string>}
+ */
+const metresIn = (units) =>
+  /** @type {Record<Unit, string>} */ (Object.fromEntries(units.filter((unit) => unit.metres !== "")
+    .map((unit) => [unit.symbol, unit.metres])));
+
+/**
+ * Metres in one length unit, as exact decimals; a wrap, one stick-to-stick
+ * pass, has the sticks' spacing instead.
+ */
+export const metresPerText = metresIn(/** @type {{ symbol: Exclude<LengthUnit, "wraps">, metres: string }[]} */
+  (unitTable.lengthUnits));
 /** The same, as numbers for the arithmetic of figures shown. */
-export const metresPer = { m: 1, yd: 0.9144, ft: 0.3048 };
+export const metresPer = /** @type {Record<keyof typeof metresPerText, number>} */ (Object.fromEntries(
+  Object.entries(metresPerText).map(([unit, metres]) => [unit, Number(metres)])));
+/** Metres in a unit of the maker's retrieve per crank turn, as exact decimals. */
+export const metresPerTurnText = metresIn(/** @type {{ symbol: RetrieveUnit, metres: string }[]} */
+  (unitTable.retrieveUnits));
 
 /**
  * What the core makes of a typed number: the stored form, or the core's own

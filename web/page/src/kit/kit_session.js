@@ -2,7 +2,7 @@
 // its language, the reels, calibrations and spots as last read from the store
 // and kept up to date by each write, the settings, the chosen reel, and the
 // questions the core answers about it.
-import { decimalTimes, lengthIn, metresOf, metresPerText, readTyped, typedNumber } from "./kit_numbers.js";
+import { decimalTimes, lengthIn, metresOf, metresPerText, metresPerTurnText, readTyped, typedNumber } from "./kit_numbers.js";
 import { changed, removal } from "./kit_operations.js";
 import { numberRanges, textLimits, withinRange } from "./kit_records.js";
 import { readSettings, writeSettings } from "./kit_settings.js";
@@ -80,7 +80,7 @@ export const pacedShare = 0.05;
  * @param {Reel} reel
  */
 export function flangeDiameter(reel) {
-  const centimetres = Number(reel.retrieve) * (reel.retrieveUnit === "in" ? 2.54 : 1);
+  const centimetres = Number(decimalTimes(decimalTimes(reel.retrieve, metresPerTurnText[reel.retrieveUnit || "cm"]), "100"));
   return String(Number((centimetres / (Math.PI * Number(reel.ratio))).toFixed(4)));
 }
 
