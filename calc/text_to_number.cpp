@@ -144,7 +144,17 @@ NumberReader::NumberReader(const NumberFormat& format) : decimal_(format.decimal
     otherGroupLead_ = Lead(otherGroup_);
 }
 
-Outcome<double> NumberReader::Read(std::string_view text) const
+// A text the grammar takes, in parts: ±digits × 10^scale, digits exact when
+// the mantissa has at most 19 of them.
+struct NumberReader::Parts {
+    bool negative = false;
+    std::uint64_t digits = 0;
+    std::ptrdiff_t mantissaDigits = 0;
+    std::string_view mantissa;  // as written, separators included
+    std::int64_t scale = 0;
+};
+
+inline bool NumberReader::Scan(std::string_view text, Parts& parts) const
 {
     const char* next = text.data();
     const char* end = next + text.size();
@@ -153,7 +163,7 @@ Outcome<double> NumberReader::Read(std::string_view text) const
     while (next != end && IsBlank(end[-1]))
         --end;
 
-    const bool negative = next != end && *next == '-';
+    parts.negative = next != end && *next == '-';
     if (next != end && (*next == '-' || *next == '+'))
         ++next;
     const char* const mantissa = next;
@@ -168,7 +178,7 @@ Outcome<double> NumberReader::Read(std::string_view text) const
             const char* const group = next;
             next = TakeDigits(next, end, digits);
             if (next - group != 3)
-                return Failure::Conversion;
+                return false;
             integerDigits += 3;
         }
     }
@@ -179,8 +189,8 @@ Outcome<double> NumberReader::Read(std::string_view text) const
         fractionDigits = next - fraction;
     }
     if (integerDigits + fractionDigits == 0)
-        return Failure::Conversion;
-    const std::string_view mantissaText(mantissa, static_cast<std::size_t>(next - mantissa));
+        return false;
+    parts.mantissa = std::string_view(mantissa, static_cast<std::size_t>(next - mantissa));
 
     std::int64_t exponent = 0;
     if (next != end && (*next == 'e' || *next == 'E')) {
@@ -192,21 +202,67 @@ Outcome<double> NumberReader::Read(std::string_view text) const
         for (; next != end && IsDigit(*next); ++next)
             exponent = std::min(exponent * 10 + (*next - '0'), ExponentCap);
         if (next == exponentDigits)
-            return Failure::Conversion;
+            return false;
         exponent = negativeExponent ? -exponent : exponent;
     }
     if (next != end)
-        return Failure::Conversion;
+        return false;
+    parts.digits = digits;
+    parts.mantissaDigits = integerDigits + fractionDigits;
+    parts.scale = exponent - fractionDigits;
+    return true;
+}
 
-    exponent -= fractionDigits;
+Outcome<double> NumberReader::Read(std::string_view text) const
+{
+    Parts parts;
+    if (!Scan(text, parts))
+        return Failure::Conversion;
     double value = 0;
-    if (integerDigits + fractionDigits > ExactDigits || !Convert(negative, digits, exponent, value))
-        value = ConvertDigitByDigit(negative, mantissaText, exponent);
+    if (parts.mantissaDigits > ExactDigits || !Convert(parts.negative, parts.digits, parts.scale, value))
+        value = ConvertDigitByDigit(parts.negative, parts.mantissa, parts.scale);
     // An overflow comes out as an infinity; an underflow as a zero or a
     // subnormal with the text's sign.
     if (std::isinf(value))
         return Failure::Conversion;
     return value;
+}
+
+Outcome<std::string> NumberReader::ReadPlain(std::string_view text) const
+{
+    const Outcome<double> value = Read(text);
+    if (value.Failed())
+        return value.failure;
+    Parts parts;
+    Scan(text, parts);
+    std::string digits;
+    for (const char c : parts.mantissa)
+        if (IsDigit(c))
+            digits += c;
+    std::int64_t scale = parts.scale;
+    const std::size_t first = digits.find_first_not_of('0');
+    if (first == std::string::npos)
+        return std::string("0");
+    const std::size_t last = digits.find_last_not_of('0');
+    scale += static_cast<std::int64_t>(digits.size() - 1 - last);
+    digits = digits.substr(first, last + 1 - first);
+    const auto size = static_cast<std::int64_t>(digits.size());
+    if (size + scale > PlainPlaces || -scale > PlainPlaces)
+        return Failure::Range;
+    std::string plain(parts.negative ? "-" : "");
+    if (scale >= 0) {
+        plain += digits;
+        plain.append(static_cast<std::size_t>(scale), '0');
+    } else if (size + scale > 0) {
+        plain += digits.substr(0, static_cast<std::size_t>(size + scale));
+        plain += '.';
+        plain += digits.substr(static_cast<std::size_t>(size + scale));
+    } else {
+        plain += "0.";
+        plain.append(static_cast<std::size_t>(-(size + scale)), '0');
+        plain += digits;
+    }
+    return plain;
 }
 
 Outcome<double> TryTextToNumber(std::string_view text, const NumberFormat& format)

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "calc/failure.h"
@@ -36,6 +37,9 @@ struct NumberFormat;
 // conversion failure.
 Outcome<double> TryTextToNumber(std::string_view text, const NumberFormat& format);
 
+// No plain form has more places than this before or after its point.
+inline constexpr long PlainPlaces = 40;
+
 // A format made ready for reading many texts: what its separators are is
 // worked out once, not per text. It refers to the format, which must outlive it.
 class NumberReader {
@@ -45,7 +49,17 @@ public:
     // TryTextToNumber(text, format).
     Outcome<double> Read(std::string_view text) const;
 
+    // The exact decimal a text Read takes, written plainly: "." decimals, no
+    // group marks, exponent, plus sign or needless zeros ("1.234,50" under
+    // "," and "." is "1234.5", "-12e-3" is "-0.012", "-0" is "0"). What Read
+    // refuses is the conversion failure; a number that needs more than
+    // PlainPlaces places either side of the point is the range failure.
+    Outcome<std::string> ReadPlain(std::string_view text) const;
+
 private:
+    struct Parts;
+    bool Scan(std::string_view text, Parts& parts) const;
+
     std::string_view decimal_;
     std::string_view group_;       // empty when grouping is off
     std::string_view otherGroup_;  // the other no-break space, or empty

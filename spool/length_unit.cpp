@@ -3,19 +3,27 @@
 #include <string>
 
 #include "calc/text_to_number.h"
+#include "length_units_table.h"
 #include "spool/number_text.h"
 
 namespace brixo {
 namespace {
 
-struct UnitRow {
-    std::string_view symbol;
-    double metres;  // 0 for wraps: the stick spacing
-};
+using UnitRow = length_units::Row;
+constexpr auto& Units = length_units::Lengths;
 
-constexpr UnitRow Units[] = {{"m", 1}, {"yd", MetresPerYard}, {"ft", MetresPerFoot}, {"wraps", 0}};
+constexpr double MetresIn(std::string_view symbol)
+{
+    for (const UnitRow& row : Units)
+        if (row.symbol == symbol)
+            return row.metres;
+    return 0;
+}
 
 }  // namespace
+
+constinit const double DefaultStickSpacing = length_units::DefaultSticks * MetresIn(length_units::DefaultSticksUnit);
+static_assert(MetresIn(length_units::DefaultSticksUnit) > 0, "the default stick spacing is a length");
 
 SpoolOutcome<LengthScale> TryLengthScale(std::string_view unit, double stickSpacing)
 {
@@ -61,8 +69,7 @@ SpoolOutcome<double> TryStickSpacing(std::string_view text, const NumberReader& 
 
 SpoolOutcome<double> TryRetrievePerTurn(std::string_view text, const NumberReader& reader)
 {
-    constexpr UnitRow PerTurn[] = {{"cm", 0.01}, {"in", 0.0254}};
-    for (const UnitRow& row : PerTurn) {
+    for (const UnitRow& row : length_units::Retrieves) {
         if (!text.ends_with(row.symbol))
             continue;
         const Outcome<double> length = reader.Read(text.substr(0, text.size() - row.symbol.size()));

@@ -10,10 +10,12 @@ namespace brixo {
 struct NumberFormat;
 class NumberReader;
 
-inline constexpr double MetresPerYard = 0.9144;
-inline constexpr double MetresPerFoot = 0.3048;
-// Sticks usually stand 12 ft apart, so 16 wraps are 64 yards.
-inline constexpr double DefaultStickSpacing = 12 * MetresPerFoot;
+// The units and their metres are the table spool/length_units.json, which
+// the page's kit reads too.
+
+// The stick spacing in metres where none is given: sticks usually stand
+// 12 ft apart, so 16 wraps are 64 yards.
+extern const double DefaultStickSpacing;
 
 // A unit and how many metres one of it is.
 struct LengthScale {

@@ -202,5 +202,61 @@ TEST(TextToNumber, TooLargeFailsTooSmallRoundsToZeroOrSubnormal)
         Check(c);
 }
 
+// The plain form the kit keeps: the exact decimal typed, never the binary64
+// it rounds to; what Read refuses, refused the same.
+TEST(TextToNumber, WritesWhatItReadsPlainly)
+{
+    struct PlainCase {
+        const char* locale;
+        std::string text;
+        const char* plain;  // nullptr: the failure
+        Failure failure = Failure::None;
+    };
+    // clang-format off
+    const PlainCase cases[] = {
+        {"es_ES", "1.234,50", "1234.5"},
+        {"es_ES", " 007,", "7"},
+        {"es_ES", ",5", "0.5"},
+        {"es_ES", "1,5e3", "1500"},
+        {"es_ES", "4,8", "4.8"},
+        {"es_ES", "4.8", nullptr, Failure::Conversion},
+        {"es_ES", "0.125", nullptr, Failure::Conversion},
+        {"de_DE", "129,4622", "129.4622"},
+        {"en_US", "4,8", nullptr, Failure::Conversion},
+        {"en_US", "4.8", "4.8"},
+        {"en_US", "1,234,567.250", "1234567.25"},
+        {"C", "12e-3", "0.012"},
+        {"C", "+4.8", "4.8"},
+        {"C", "-1", "-1"},
+        {"C", "-0", "0"},
+        {"C", "0.000", "0"},
+        {"C", "1000", "1000"},
+        {"C", "0.1000000000000000000000001", "0.1000000000000000000000001"},
+        {"C", "12345678901234567890.5", "12345678901234567890.5"},
+        {"C", "1e39", "1000000000000000000000000000000000000000"},
+        {"C", "1e40", nullptr, Failure::Range},
+        {"C", "1e-40", "0.0000000000000000000000000000000000000001"},
+        {"C", "1e-41", nullptr, Failure::Range},
+        {"C", "1e-400", nullptr, Failure::Range},
+        {"C", "0e999", "0"},
+        {"C", "1e309", nullptr, Failure::Conversion},
+        {"C", "", nullptr, Failure::Conversion},
+        {"fr_FR", "1\u00A0234,5", "1234.5"},
+        {"fr_FR", "1\u202F234,5", "1234.5"},
+        {"de_CH", "1'234.5", "1234.5"},
+    };
+    // clang-format on
+    for (const PlainCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.locale << " \"" << c.text << '"');
+        const Outcome<std::string> plain = NumberReader(*test::FormatNamed(c.locale)).ReadPlain(c.text);
+        if (c.plain == nullptr) {
+            EXPECT_EQ(plain.failure, c.failure);
+            continue;
+        }
+        ASSERT_EQ(plain.failure, Failure::None);
+        EXPECT_EQ(plain.value, c.plain);
+    }
+}
+
 }  // namespace
 }  // namespace brixo

@@ -32,21 +32,37 @@ std::string FailureName(brixo::Failure failure)
     return failure == brixo::Failure::Range ? "EInvalidOp" : "EVariantError";
 }
 
-// {ok: true, text: result} or {ok: false, failure: kind, text: report}.
-val CalculateMeters(const std::string& turns, const std::string& ratio, const std::string& diameter,
-                    const std::string& decimalSeparator, const std::string& groupSeparator)
+// {ok: true, text: the value written} or {ok: false, failure: kind, text: report}.
+template <typename T, typename Writer>
+val OutcomeObject(const brixo::Outcome<T>& outcome, Writer write)
 {
-    const brixo::NumberFormat format{decimalSeparator, groupSeparator};
-    const brixo::Outcome<brixo::Currency> outcome = brixo::TryCalculateMeters(turns, ratio, diameter, format);
     val result = val::object();
     result.set("ok", !outcome.Failed());
     if (outcome.Failed()) {
         result.set("failure", FailureName(outcome.failure));
         result.set("text", brixo::ErrorReportText(brixo::FailureMessage(outcome.failure)));
     } else {
-        result.set("text", brixo::CurrencyToText(outcome.value, format));
+        result.set("text", write(outcome.value));
     }
     return result;
+}
+
+// The design's result, as the calculator's Result shows it.
+val CalculateMeters(const std::string& turns, const std::string& ratio, const std::string& diameter,
+                    const std::string& decimalSeparator, const std::string& groupSeparator)
+{
+    const brixo::NumberFormat format{decimalSeparator, groupSeparator};
+    return OutcomeObject(brixo::TryCalculateMeters(turns, ratio, diameter, format),
+                         [&format](brixo::Currency value) { return brixo::CurrencyToText(value, format); });
+}
+
+// A typed number as the calculator reads it under the format, in the plain
+// form the kit keeps ("1234.5"); a number with too many places is the range
+// failure.
+val PlainNumber(const std::string& typed, const std::string& decimalSeparator, const std::string& groupSeparator)
+{
+    const brixo::NumberFormat format{decimalSeparator, groupSeparator};
+    return OutcomeObject(brixo::NumberReader(format).ReadPlain(typed), [](const std::string& plain) { return plain; });
 }
 
 std::string Text(const val& query, const char* name)
@@ -161,6 +177,7 @@ std::string CreditsText()
 EMSCRIPTEN_BINDINGS(brixo)
 {
     emscripten::function("calculateMeters", &CalculateMeters);
+    emscripten::function("plainNumber", &PlainNumber);
     emscripten::function("spoolEstimate", &SpoolEstimate);
     emscripten::function("spoolTurnsFor", &SpoolTurnsFor);
     emscripten::function("captionWrites", &CaptionWrites);

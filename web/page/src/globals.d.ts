@@ -44,6 +44,7 @@ interface PageTexts {
 
 interface BrixoModule {
   calculateMeters(turns: string, ratio: string, diameter: string, decimal: string, group: string): CalculationOutcome;
+  plainNumber(typed: string, decimal: string, group: string): CalculationOutcome;
   spoolEstimate(query: SpoolQuery, decimal: string, group: string): SpoolOutcome;
   spoolTurnsFor(query: SpoolQuery, decimal: string, group: string): SpoolOutcome;
   captionWrites(language: number): { name: string; text: string }[];

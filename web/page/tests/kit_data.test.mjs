@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv, parseKitCsvInSteps } from "../src/kit/kit_csv.js";
 import { planImport, planParsedImportInSteps, recordCount } from "../src/kit/kit_import.js";
-import { decimalTimes, plainDecimal } from "../src/kit/kit_numbers.js";
+import { decimalTimes } from "../src/kit/kit_numbers.js";
 import { memoryKitStore } from "../src/kit/kit_memory_store.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
 import { defaultSettings, settingsFrom } from "../src/kit/kit_settings.js";
@@ -470,19 +470,7 @@ test("an import in steps adds every record and tells its progress; a failed step
   store.close();
 });
 
-test("numbers the core has read are kept plainly, and products of decimals exactly", () => {
-  const comma = { decimal: ",", group: "." };
-  const point = { decimal: ".", group: "," };
-  const french = { decimal: ",", group: "\u202f" };
-  // [typed, format, stored]
-  /** @type {[string, NumberFormat, string | null][]} */
-  const cases = [
-    ["1.234,50", comma, "1234.5"], [" 007,", comma, "7"], [",5", comma, "0.5"], ["1,5e3", comma, "1500"],
-    ["12e-3", point, "0.012"], ["+4.8", point, "4.8"], ["0", point, "0"], ["1\u00a0234,5", french, "1234.5"],
-    ["-1", point, null], ["1e999", point, null],
-  ];
-  for (const [typed, format, stored] of cases)
-    assert.equal(plainDecimal(typed, format), stored, typed);
+test("products of stored decimals are exact", () => {
   assert.deepEqual([decimalTimes("12", "0.3048"), decimalTimes("0.5", "0.2"), decimalTimes("3", "1")],
                    ["3.6576", "0.1", "3"]);
 });

@@ -4,7 +4,7 @@
 // casts open as fast as a few. What is read is kept, and this tab's own
 // writes change it in place: keeping or deleting a cast reads nothing again.
 import { button, buttonRow, h, replaceContent, section } from "./kit_elements.js";
-import { metresOf, metresPer, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
+import { metresOf, metresPer, oneDecimal, typedNumber } from "./kit_numbers.js";
 import { kitTextNodes, unitName } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
@@ -185,7 +185,6 @@ export function castsPart(session) {
   }));
 
   keepCast.addEventListener("click", session.guarded(async () => {
-    const format = session.format;
     const { turnsField, resultField } = session.fields;
     if (resultField.value === "0")
       return session.refuse(session.t("noResultYet"));
@@ -195,7 +194,7 @@ export function castsPart(session) {
       return;
     const reel = session.chosenReel();
     const outcome = reel ? session.estimate() : null;
-    const figure = outcome?.ok ? plainDecimal(outcome.value, format) : null;
+    const figure = outcome?.ok ? session.stored(outcome.value) : null;
     await session.keep("casts", { id: crypto.randomUUID(), time: new Date().toISOString(), reel: reel?.id || "",
       turns, design, estimate: figure ?? "", unit: session.settings.unit, stickSpacing: session.stickSpacingText() });
     session.show(["casts"]);

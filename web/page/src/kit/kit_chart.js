@@ -6,7 +6,7 @@
 // Series differ by dash and marker shape and are drawn in the text's colour,
 // so that forced colours keep them apart.
 import { h, replaceContent, section } from "./kit_elements.js";
-import { lengthIn, metresOf, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
+import { lengthIn, metresOf, oneDecimal, typedNumber } from "./kit_numbers.js";
 import { kitTextNodes, unitName } from "./kit_texts.js";
 
 /** @typedef {import("./kit_session.js").KitSession} KitSession */
@@ -116,7 +116,7 @@ function chartPoints(session, reel) {
    */
   const ask = (turnsText, kind, measured = Number.NaN) => ({
     kind, turnsText, measured, measuredText: Number.isNaN(measured) ? "" : oneDecimal(measured, session.locale),
-    turns: Number(plainDecimal(turnsText, format) ?? Number.NaN),
+    turns: Number(session.stored(turnsText) ?? Number.NaN),
     catalogue: session.brixo.spoolEstimate({ ...catalogueQuery, turns: turnsText }, format.decimal, format.group),
     estimate: session.brixo.spoolEstimate({ ...query, turns: turnsText }, format.decimal, format.group),
   });
@@ -145,7 +145,7 @@ export function chartPart(session) {
 
   /** @param {ChartPoint[]} points */
   function draw(points) {
-    const read = (/** @type {string} */ text) => Number(plainDecimal(text, session.format) ?? Number.NaN);
+    const read = (/** @type {string} */ text) => Number(session.stored(text) ?? Number.NaN);
     const answered = (/** @type {ChartPoint} */ point, /** @type {"catalogue" | "estimate"} */ which) => {
       const outcome = point[which];
       return outcome.ok ? { value: read(outcome.value), band: read(outcome.band) } : null;

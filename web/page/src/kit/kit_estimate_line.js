@@ -4,7 +4,7 @@
 // panels stand one above the other, so it goes right under the panel with the
 // result, not below the example.
 import { h } from "./kit_elements.js";
-import { plainDecimal, typedNumber } from "./kit_numbers.js";
+import { typedNumber } from "./kit_numbers.js";
 import { problemText, unitName } from "./kit_texts.js";
 
 /** A band wider than this share of the estimate is worth narrowing. */
@@ -23,7 +23,7 @@ const secondCastStretch = 1.6;
  */
 export function narrowingHint(session, reel, outcome) {
   const format = session.format;
-  const read = (/** @type {string} */ text) => Number(plainDecimal(text, format) ?? Number.NaN);
+  const read = (/** @type {string} */ text) => Number(session.stored(text) ?? Number.NaN);
   const band = read(outcome.band);
   if (outcome.uncalibrated || !(band > wideShare * read(outcome.value)))
     return null;

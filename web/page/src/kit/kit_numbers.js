@@ -1,16 +1,36 @@
 // Numbers between the angler's locale, the kit's stored form ("." decimals,
 // no grouping, no exponent) and the core's texts, and lengths between units.
-// What the angler types is read by the core's grammar first, as the
-// calculator reads its fields; only a text the core takes is brought to the
-// stored form, so "4,8" on a page that groups with "," is refused, never 48.
+// What the angler types is read by the core's grammar, as the calculator
+// reads its fields, and the core writes its stored form, so "4,8" on a page
+// that groups with "," is refused, never 48.
+import unitTable from "../../../../spool/length_units.json" with { type: "json" };
 import { isPlainNumber } from "./kit_records.js";
 
 /** @typedef {import("./kit_records.js").LengthUnit} LengthUnit */
+/** @typedef {import("./kit_records.js").RetrieveUnit} RetrieveUnit */
 
-/** Metres in one unit, as exact decimals; a wrap is one stick-to-stick pass. */
-export const metresPerText = { m: "1", yd: "0.9144", ft: "0.3048" };
+/**
+ * Metres in each unit of a list of the core's table, as exact decimals.
+ * @template {string} Unit
+ * @param {{ symbol: Unit, metres: string }[]} units
+ * @returns {Record<Unit, string>}
+ */
+const metresIn = (units) =>
+  /** @type {Record<Unit, string>} */ (Object.fromEntries(units.filter((unit) => unit.metres !== "")
+    .map((unit) => [unit.symbol, unit.metres])));
+
+/**
+ * Metres in one length unit, as exact decimals; a wrap, one stick-to-stick
+ * pass, has the sticks' spacing instead.
+ */
+export const metresPerText = metresIn(/** @type {{ symbol: Exclude<LengthUnit, "wraps">, metres: string }[]} */
+  (unitTable.lengthUnits));
 /** The same, as numbers for the arithmetic of figures shown. */
-export const metresPer = { m: 1, yd: 0.9144, ft: 0.3048 };
+export const metresPer = /** @type {Record<keyof typeof metresPerText, number>} */ (Object.fromEntries(
+  Object.entries(metresPerText).map(([unit, metres]) => [unit, Number(metres)])));
+/** Metres in a unit of the maker's retrieve per crank turn, as exact decimals. */
+export const metresPerTurnText = metresIn(/** @type {{ symbol: RetrieveUnit, metres: string }[]} */
+  (unitTable.retrieveUnits));
 
 /**
  * What the core makes of a typed number: the stored form, or the core's own
@@ -19,49 +39,20 @@ export const metresPer = { m: 1, yd: 0.9144, ft: 0.3048 };
  */
 
 /**
- * Reads a number as the calculator does, through the core with the page's
- * format, and gives its stored form.
+ * Reads a number as the calculator does, through the core's grammar with the
+ * page's format, and gives the core's plain form of it. A number the kit
+ * cannot keep (below zero, or with more places than any figure it keeps) is
+ * refused without a text, for the kit to say in its own words.
  * @param {BrixoModule} brixo
  * @param {string} typed
  * @param {NumberFormat} format
  * @returns {TypedReading}
  */
 export function readTyped(brixo, typed, format) {
-  // Turns × 0 × 0: the core reads the text with its grammar and nothing else can fail.
-  const outcome = brixo.calculateMeters(typed, "0", "0", format.decimal, format.group);
+  const outcome = brixo.plainNumber(typed, format.decimal, format.group);
   if (!outcome.ok)
-    return { ok: false, text: outcome.text };
-  const stored = plainDecimal(typed, format);
-  return stored === null ? { ok: false, text: "" } : { ok: true, stored };
-}
-
-// No figure the kit keeps is written with more digits than this either side
-// of the point.
-const largestExponent = 40;
-
-// Group marks with a twin the core takes as well.
-const groupTwins = { "\u202f": "\u00a0", "\u00a0": "\u202f", "\u2019": "'", "'": "\u2019" };
-
-/**
- * The stored form of a text the core's grammar takes: its blanks, group
- * marks and exponent gone. Null for a negative number or one whose exponent
- * puts it beyond any figure the kit keeps.
- * @param {string} typed
- * @param {NumberFormat} format
- */
-export function plainDecimal(typed, format) {
-  let text = typed.replace(/^[ \t]+|[ \t]+$/g, "");
-  const group = format.group !== format.decimal ? format.group : "";
-  for (const mark of group ? [group, groupTwins[/** @type {keyof typeof groupTwins} */ (group)] ?? ""] : [])
-    text = mark ? text.split(mark).join("") : text;
-  text = text.replace(format.decimal, ".");
-  const parts = /^\+?(\d*)(?:\.(\d*))?(?:[eE]([+-]?\d+))?$/.exec(text);
-  if (!parts)
-    return null;
-  const [, whole, fraction = "", exponent = "0"] = parts;
-  if (Math.abs(Number(exponent)) > largestExponent)
-    return null;
-  return shifted(whole + fraction, Number(exponent) - fraction.length);
+    return { ok: false, text: outcome.failure === "EInvalidOp" ? "" : outcome.text };
+  return isPlainNumber(outcome.text) ? { ok: true, stored: outcome.text } : { ok: false, text: "" };
 }
 
 /**

@@ -5,12 +5,18 @@
 // own locale. A record names its reel by id; a deleted reel stays, retired,
 // so that what was done with it keeps its name and figures.
 
+// The units are the core's table, which its build compiles in.
+import unitTable from "../../../../spool/length_units.json" with { type: "json" };
+
 /** @typedef {"m" | "yd" | "ft" | "wraps"} LengthUnit */
-export const lengthUnits = /** @type {const} */ (["m", "yd", "ft", "wraps"]);
+/** In the order of the units' names in lang/kit_texts.json. */
+export const lengthUnits = /** @type {readonly LengthUnit[]} */ (unitTable.lengthUnits.map((unit) => unit.symbol));
 /** @typedef {"m" | "ft"} RodUnit */
 export const rodUnits = /** @type {const} */ (["m", "ft"]);
 /** @typedef {"cm" | "in"} RetrieveUnit */
-export const retrieveUnits = /** @type {const} */ (["cm", "in"]);
+export const retrieveUnits = /** @type {readonly RetrieveUnit[]} */ (unitTable.retrieveUnits.map((unit) => unit.symbol));
+/** How far apart the sticks stand unless the angler says otherwise. */
+export const defaultStickSpacing = /** @type {{ length: string, unit: "m" | "ft" }} */ (unitTable.defaultStickSpacing);
 /**
  * How a calibration cast's length was measured, which says how closely: ""
  * for a cast kept before the kit asked, read as the core's default.

@@ -2,7 +2,7 @@
 // its language, the reels, calibrations and spots as last read from the store
 // and kept up to date by each write, the settings, the chosen reel, and the
 // questions the core answers about it.
-import { decimalTimes, lengthIn, metresOf, metresPerText, readTyped, typedNumber } from "./kit_numbers.js";
+import { decimalTimes, lengthIn, metresOf, metresPerText, metresPerTurnText, readTyped, typedNumber } from "./kit_numbers.js";
 import { changed, removal } from "./kit_operations.js";
 import { numberRanges, textLimits, withinRange } from "./kit_records.js";
 import { readSettings, writeSettings } from "./kit_settings.js";
@@ -80,7 +80,7 @@ export const pacedShare = 0.05;
  * @param {Reel} reel
  */
 export function flangeDiameter(reel) {
-  const centimetres = Number(reel.retrieve) * (reel.retrieveUnit === "in" ? 2.54 : 1);
+  const centimetres = Number(decimalTimes(decimalTimes(reel.retrieve, metresPerTurnText[reel.retrieveUnit || "cm"]), "100"));
   return String(Number((centimetres / (Math.PI * Number(reel.ratio))).toFixed(4)));
 }
 
@@ -194,6 +194,16 @@ export class KitSession {
     const [low, high] = numberRanges[field] ?? [0, 0];
     this.refuse(this.t("notInRange", { low: oneOf(low, this.locale), high: oneOf(high, this.locale) }));
     return null;
+  }
+
+  /**
+   * A number the core wrote, or the angler typed, in the page's format, in the
+   * stored form; null when the kit cannot keep it.
+   * @param {string} text
+   */
+  stored(text) {
+    const reading = readTyped(this.brixo, text, this.format);
+    return reading.ok ? reading.stored : null;
   }
 
   /**

@@ -2,14 +2,15 @@
 // spacing of the angler's sticks. They are choices about the view, not
 // records, so they live beside the page's language in local storage and not
 // in the export. What is unreadable or unknown there is left at its default.
-import { isPlainNumber } from "./kit_records.js";
+import { defaultStickSpacing, isPlainNumber } from "./kit_records.js";
 
 const settingsKey = "brixo.kit";
 
 /** @typedef {{ reel: string, unit: "m" | "yd" | "ft", spacing: string, spacingUnit: "m" | "ft" }} KitSettings */
 
 /** @returns {KitSettings} */
-export const defaultSettings = () => ({ reel: "", unit: "m", spacing: "12", spacingUnit: "ft" });
+export const defaultSettings = () => ({ reel: "", unit: /** @type {const} */ ("m"), spacing: defaultStickSpacing.length,
+  spacingUnit: defaultStickSpacing.unit });
 
 /**
  * The settings as stored, each one checked.

@@ -2,7 +2,7 @@
 // wraps to measure, and a spot keeps both under a name.
 import { button, buttonRow, h, labelled, numberInput, replaceContent, section, textInput, unitSelect }
   from "./kit_elements.js";
-import { metresOf, oneDecimal, plainDecimal, typedNumber } from "./kit_numbers.js";
+import { metresOf, oneDecimal, typedNumber } from "./kit_numbers.js";
 import { lengthUnits } from "./kit_records.js";
 import { problemText, unitName } from "./kit_texts.js";
 
@@ -69,7 +69,7 @@ export function spotsPart(session) {
     const outcome = session.brixo.spoolTurnsFor({ distance: spotDistance.value,
       ...session.spoolQuery(reel ? session.calibrationsOf(reel.id) : [], unit, spacingText) },
     format.decimal, format.group);
-    const distance = outcome.ok ? plainDecimal(spotDistance.value, format) : null;
+    const distance = outcome.ok ? session.stored(spotDistance.value) : null;
     const spacing = Number(spacingText);
     turnsFor.textContent = outcome.ok && distance !== null
       ? session.t("turnsFor", { turns: outcome.value,

@@ -1,7 +1,7 @@
 // The unit lengths are shown in, and the spacing of the angler's sticks,
 // which turns wraps into lengths.
 import { h, labelled, numberInput, section, unitSelect } from "./kit_elements.js";
-import { typedNumber } from "./kit_numbers.js";
+import { metresPer, typedNumber } from "./kit_numbers.js";
 import { problemText } from "./kit_texts.js";
 
 /** @typedef {import("./kit_view.js").KitPart} KitPart */
@@ -11,7 +11,7 @@ import { problemText } from "./kit_texts.js";
  * @returns {KitPart}
  */
 export function unitsPart(session) {
-  const unitChoice = unitSelect(["m", "yd", "ft"]);
+  const unitChoice = unitSelect(/** @type {(keyof typeof metresPer)[]} */ (Object.keys(metresPer)));
   const spacingInput = numberInput();
   const spacingUnit = h("select", {}, [h("option", { value: "ft" }), h("option", { value: "m" })]);
   const sections = [section("KitUnits", "KitUnitsHeading", [
