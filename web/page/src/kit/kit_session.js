@@ -346,9 +346,12 @@ export class KitSession {
       for (const follow of this.afterWrite)
         follow(change);
       this.show(drawn);
-    } finally {
-      await committing;
+    } catch (error) {
+      // A failed commit has been told by the store already; this failure is the one left to tell.
+      await committing.catch(() => {});
+      throw error;
     }
+    await committing;
     this.tellOtherTabs();
   }
 
