@@ -123,15 +123,25 @@ async function hugePaste() {
 
 // Runs `act`, a press, in the page and waits until `done` holds there: the
 // time from the click's time stamp to the animation frame in which it holds, in ms.
+// The page looks at each frame from before the press: a watch set up after
+// it (puppeteer's waitForFunction) would first wait for the harness's own
+// round trips through a slowed page, and count them.
 async function timed(page, act, done) {
-  await page.evaluate(() => {
-    window.brixoPress = null;
-    document.addEventListener("click", (event) => { window.brixoPress = event.timeStamp; }, { capture: true, once: true });
-  });
-  await act();
   const holds = typeof done === "function" ? `(${done})()` : done;
-  await page.waitForFunction(`(${holds}) && (window.brixoShown = performance.now(), true)`,
-                             { timeout: 600000, polling: "raf" });
+  await page.evaluate(`(() => {
+    window.brixoPress = null;
+    window.brixoShown = null;
+    document.addEventListener("click", (event) => { window.brixoPress = event.timeStamp; }, { capture: true, once: true });
+    const look = () => {
+      if (window.brixoPress !== null && (${holds}))
+        window.brixoShown = performance.now();
+      else
+        requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+  })()`);
+  await act();
+  await page.waitForFunction(() => window.brixoShown !== null, { timeout: 600000 });
   return page.evaluate(() => window.brixoShown - window.brixoPress);
 }
 

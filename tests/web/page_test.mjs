@@ -1501,6 +1501,45 @@ test("kept casts are listed with the outing's best and average, and can be delet
   assert.notEqual(await text(kitPage, "KitOuting"), outing[0]);
 });
 
+test("a kept or deleted cast the device failed to write is said, and the log shows again what the device holds", async () => {
+  await ownKit(async (angler) => {
+    await closeKit(angler);
+    await calculate(angler, "100", "5.2", "5.5");
+    await openKit(angler);
+    await angler.click("#KitKeepCast");
+    await angler.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 1, { timeout: 5000 });
+    const kept = await listed(angler, "KitCasts");
+    // The next write of each kind fails at its commit, as a full or lost store's does.
+    for (const [request, press] of /** @type {const} */ ([["put", "#KitKeepCast"], ["delete", "#KitCasts li button"]])) {
+      await angler.evaluate((name) => {
+        const store = /** @type {Record<string, Function>} */ (/** @type {unknown} */ (IDBObjectStore.prototype));
+        const real = store[name];
+        /** @this {IDBObjectStore} @param {unknown[]} args */
+        function failing(...args) {
+          store[name] = real;
+          const made = real.apply(this, args);
+          this.transaction.abort();
+          return made;
+        }
+        store[name] = failing;
+      }, request);
+      await angler.click(press);
+      await angler.waitForSelector("#ErrorReport[open]", { timeout: 5000 });
+      assert.equal(await text(angler, "ErrorReportMessage"),
+                   "No se ha podido guardar en el dispositivo; no se ha guardado nada y Mi equipo muestra lo que el dispositivo tiene.",
+                   request);
+      await angler.click("#ErrorReportOk");
+      await angler.waitForFunction((entries) => [...document.querySelectorAll("#KitCasts li span")]
+        .map((entry) => entry.textContent).join("\n") === entries, { timeout: 5000 }, kept.join("\n"));
+    }
+    await angler.reload();
+    await ready(angler);
+    await openKit(angler);
+    await angler.waitForFunction(() => document.querySelectorAll("#KitCasts li").length > 0, { timeout: 5000 });
+    assert.deepEqual(await listed(angler, "KitCasts"), kept);
+  });
+});
+
 async function exportKit(target = kitPage, waitMs = 10000) {
   for (const name of readdirSync(downloads))
     rmSync(join(downloads, name));

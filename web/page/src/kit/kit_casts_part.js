@@ -197,7 +197,6 @@ export function castsPart(session) {
     const figure = outcome?.ok ? session.stored(outcome.value) : null;
     await session.keep("casts", { id: crypto.randomUUID(), time: new Date().toISOString(), reel: reel?.id || "",
       turns, design, estimate: figure ?? "", unit: session.settings.unit, stickSpacing: session.stickSpacingText() });
-    session.show(["casts"]);
     session.announce(outing.textContent || "");
   }));
 

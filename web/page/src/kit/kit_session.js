@@ -322,7 +322,7 @@ export class KitSession {
    * @param {Change["requires"]} [requires]  what must still be there
    */
   async keep(kind, record, requires = {}) {
-    await this.write({ put: { [kind]: [record] }, requires });
+    await this.write({ put: { [kind]: [record] }, requires }, [kind]);
   }
 
   /**
@@ -333,22 +333,35 @@ export class KitSession {
    */
   async remove(kind, record, what) {
     const edit = removal(kind, record);
-    await this.write(edit.change);
-    this.show([kind]);
+    await this.write(edit.change, [kind]);
     this.offerUndo(edit.undo, this.t("removed", { what }));
   }
 
   /**
    * Writes a change made elsewhere in the view, and makes it in the data in
-   * memory too, as the store has made it: nothing is read again.
+   * memory too, as the store makes it: nothing is read again. The parts that
+   * draw the kinds given show the change before the store has committed it,
+   * which on a slow phone takes longer than the drawing; a write that fails
+   * rejects, and the handler's guard reads back what the device holds.
    * @param {Change} change
+   * @param {RecordKind[]} [drawn]  the kinds whose parts show the change at once
    */
-  async write(change) {
-    await this.store.change(change);
-    // The store has checked what the change requires; the casts log is not held here.
-    this.data = changed(this.data, { put: { ...change.put, casts: [] }, remove: { ...change.remove, casts: [] } });
-    for (const follow of this.afterWrite)
-      follow(change);
+  async write(change, drawn = []) {
+    // The write's transaction is made first: a reading begun while it commits sees it.
+    const committing = this.store.change(change);
+    try {
+      // The casts log is not held here.
+      this.data = changed(this.data, { put: { ...change.put, casts: [] }, remove: { ...change.remove, casts: [] },
+        requires: change.requires });
+      for (const follow of this.afterWrite)
+        follow(change);
+      this.show(drawn);
+    } catch (error) {
+      // A failed commit has been told by the store already; this failure is the one left to tell.
+      await committing.catch(() => {});
+      throw error;
+    }
+    await committing;
     this.tellOtherTabs();
   }
 

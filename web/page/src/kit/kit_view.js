@@ -80,8 +80,7 @@ export async function createKit(context) {
     dropUndo();
     if (!change)
       return;
-    await session.write(change);
-    session.show(/** @type {import("./kit_records.js").RecordKind[]} */ (Object.keys(change.put ?? {})));
+    await session.write(change, /** @type {import("./kit_records.js").RecordKind[]} */ (Object.keys(change.put ?? {})));
     session.announce(session.t("undone"));
   }));
 
