@@ -191,7 +191,6 @@ export function reelsPart(session, estimate) {
     // A length typed while the cast was being kept stays.
     if (castLength.value === typedLength)
       castLength.value = "";
-    session.show(["calibrations"]);
     session.announce(estimate.text());
   }));
 

@@ -108,7 +108,8 @@ export function spotsPart(session) {
         field.value = "";
     });
     openedSpacing = "";
-    session.show(["spots"]);
+    // The list was drawn with the write; only the turns line reads the form.
+    showTurnsFor();
     session.announce(said);
   }));
 
