@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Measures start-up as the user sees it: from starting brixo to its main window
-# mapped (viewable) on a virtual X server, over several runs, with the machine's load.
-#   bench/startup_to_window.sh [brixo executable] [runs]
+# mapped (viewable) on a virtual X server, and the resident memory then, over
+# several runs, with the machine's load.
+#   bench/startup_to_window.sh [brixo executable] [runs] [other executable...]
 # Defaults: build/package/app/brixo (what scripts/start.sh builds) and 20 runs.
+# With other executables (an older brixo, bench_bare_window) the runs go in
+# turns, one of each per round, so that a change in the machine's load falls on
+# all alike; each median is then also given as a ratio to the last one's.
 # The launches of the publisher's address go to a stand-in opener, never to a browser.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-program=$(realpath "${1:-build/package/app/brixo}")
+programs=("$(realpath "${1:-build/package/app/brixo}")")
 runs=${2:-20}
+for other in "${@:3}"; do
+  programs+=("$(realpath "$other")")
+done
 missing_tool_status=1
 source tests/e2e/harness.sh
 require_tools Xvfb xev xprop stdbuf
@@ -44,21 +51,47 @@ for _ in $(seq 20); do
 done
 [ -n "$listening" ] || fail "xev reported no window mapped"
 
-times=()
-for _ in $(seq "$runs"); do
+# One start of $1 to its window mapped; sets elapsed (ms) and resident (kB).
+measure() {
+  local start mapped brixo_pid
   start=$EPOCHREALTIME
-  "${brixo_environment[@]}" "$program" 2>>"$work/brixo.log" &
+  "${brixo_environment[@]}" "$1" 2>>"$work/brixo.log" &
   brixo_pid=$!
   wait_for_map || fail "no window within 20 s: $(cat "$work/brixo.log")"
   mapped=$EPOCHREALTIME
+  resident=$(awk '/^VmRSS:/ { print $2 }' "/proc/$brixo_pid/status")
   xprop -id "$mapped_window" WM_NAME | grep -q '"BRIXO' \
     || fail "the first window mapped is not the main window"
   kill "$brixo_pid"
   wait "$brixo_pid" 2>/dev/null || true
-  times+=("$(awk -v a="$start" -v b="$mapped" 'BEGIN { printf "%.0f", (b - a) * 1000 }')")
+  elapsed=$(awk -v a="$start" -v b="$mapped" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
+}
+
+median() {
+  sort -n | sed -n "$(((runs + 1) / 2))p"
+}
+
+declare -A times residents
+for _ in $(seq "$runs"); do
+  for index in "${!programs[@]}"; do
+    measure "${programs[index]}"
+    times[$index]+="$elapsed "
+    residents[$index]+="$resident "
+  done
 done
 
-sorted=$(printf '%s\n' "${times[@]}" | sort -n)
-echo "brixo from start to its window mapped, $runs runs: min $(head -n1 <<<"$sorted") ms," \
-  "median $(sed -n "$(((runs + 1) / 2))p" <<<"$sorted") ms, max $(tail -n1 <<<"$sorted") ms"
+last=$((${#programs[@]} - 1))
+last_time=$(tr ' ' '\n' <<<"${times[$last]}" | sed '/^$/d' | median)
+last_resident=$(tr ' ' '\n' <<<"${residents[$last]}" | sed '/^$/d' | median)
+for index in "${!programs[@]}"; do
+  sorted=$(tr ' ' '\n' <<<"${times[$index]}" | sed '/^$/d' | sort -n)
+  time=$(median <<<"$sorted")
+  resident=$(tr ' ' '\n' <<<"${residents[$index]}" | sed '/^$/d' | median)
+  echo "${programs[index]} from start to its window mapped, $runs runs: min $(head -n1 <<<"$sorted") ms," \
+    "median $time ms, max $(tail -n1 <<<"$sorted") ms; resident then, median $resident kB"
+  if ((${#programs[@]} > 1 && index < last)); then
+    awk -v t="$time" -v lt="$last_time" -v r="$resident" -v lr="$last_resident" \
+      'BEGIN { printf "  ratio of medians to the last: time x%.2f, resident x%.2f\n", t / lt, r / lr }'
+  fi
+done
 echo "load: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) processors"
