@@ -62,7 +62,9 @@ private:
     void Place(const QMargins& frame)
     {
         const QRect over = over_ ? DeviceFrame(*over_, FrameExtents(over_).value_or(QMargins())) : QRect();
-        PlaceCentred(*this, size(), frame, over);
+        // The box's own fixed size: when the frame is published, size() may
+        // still hold a stale configure of the native window (640 x 480).
+        PlaceCentred(*this, minimumSize(), frame, over);
     }
 
     QPointer<QWidget> over_;
