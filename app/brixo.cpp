@@ -77,9 +77,12 @@ int Brixo(int argc, char** argv)
     if (SessionEnded())
         return 0;
 
+    LaunchAfterFirstFrame launcher(DesktopLauncher());
     Windows windows;
-    if (!windows.Create(DesktopLauncher()))
+    if (!windows.Create(launcher)) {
+        launcher.Release();
         return 1;
+    }
     QObject::connect(&windows.Main(), &MainWindow::Closed, &application, &QCoreApplication::quit, Qt::QueuedConnection);
     // Nothing is left to show or close: the program ends as at a log-off (quit()
     // would close the windows first).
@@ -89,6 +92,7 @@ int Brixo(int argc, char** argv)
     windows.Main().show();
     const int exitCode = QApplication::exec();
     windows.Destroy();
+    launcher.Release();
     return exitCode;
 }
 

@@ -1,13 +1,15 @@
 #include "app/desktop_launcher.h"
 
 #include <cstdio>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QEvent>
 #include <QStandardPaths>
-#include <QUrl>
+#include <QTimer>
 
-#include "ui/site_launcher.h"
+#include "ui/handler_failures.h"
 
 namespace brixo {
 
@@ -41,6 +43,36 @@ SiteLauncher& DesktopLauncher()
 {
     static DesktopSiteLauncher launcher;
     return launcher;
+}
+
+LaunchAfterFirstFrame::LaunchAfterFirstFrame(SiteLauncher& launcher) : launcher_(launcher)
+{
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void LaunchAfterFirstFrame::Open(const QUrl& address)
+{
+    if (released_)
+        launcher_.Open(address);
+    else
+        held_.push_back(address);
+}
+
+void LaunchAfterFirstFrame::Release()
+{
+    released_ = true;
+    for (const QUrl& address : std::exchange(held_, {}))
+        launcher_.Open(address);
+}
+
+bool LaunchAfterFirstFrame::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && !released_) {
+        QCoreApplication::instance()->removeEventFilter(this);
+        // Once the painting has reached the screen.
+        QTimer::singleShot(0, this, [this] { RunReportingFailures([this] { Release(); }); });
+    }
+    return false;
 }
 
 }  // namespace brixo

@@ -61,9 +61,18 @@ AboutWindow::AboutWindow(QWidget* parent)
           {brixo::design::Row(DialogControl::CreditsText).designName, GeometryOf(DialogControl::CreditsText), false},
           aboutPanel))
 {
-    PutCredits(creditsText);
     logo->setAccessibleDescription(QString::fromStdString(brixo::CreditLines().front()).trimmed());
     creditsText->setFocus();
+}
+
+void AboutWindow::showEvent(QShowEvent* event)
+{
+    // Filled here rather than at creation: the first frame does not wait for it.
+    if (!filled_) {
+        filled_ = true;
+        PutCredits(creditsText);
+    }
+    FixedSizeWindow::showEvent(event);
 }
 
 }  // namespace brixo

@@ -41,7 +41,6 @@ HelpWindow::HelpWindow(QWidget* parent)
           {brixo::design::Row(DialogControl::HelpText).designName, GeometryOf(DialogControl::HelpText), true},
           Client()))
 {
-    helpText->setPlainText(QString::fromStdString(brixo::HelpText()));
     helpText->setFocus();
 }
 
@@ -49,6 +48,8 @@ void HelpWindow::showEvent(QShowEvent* event)
 {
     if (!fitted_) {
         fitted_ = true;
+        // Filled here rather than at creation: the first frame does not wait for it.
+        helpText->setPlainText(QString::fromStdString(brixo::HelpText()));
         FitScreenHeight();
     }
     FixedSizeWindow::showEvent(event);

@@ -4,6 +4,7 @@
 // laptop), it is cut to the room there is, so its lower edge and the scroll
 // bar's arrow stay within reach; at 96 dots per inch it keeps the design's size.
 // Each separator line between two sections stays on one row at every scale.
+// The text is put in when the window is first shown, not at its creation.
 #include "ui/fixed_size_window.h"
 
 namespace brixo {

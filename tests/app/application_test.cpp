@@ -12,6 +12,7 @@
 #include "app/application_title.h"
 #include "app/brixo.h"
 #include "app/create_window.h"
+#include "app/desktop_launcher.h"
 #include "app/desktop_scaling.h"
 #include "app/report_error.h"
 #include "app/windows.h"
@@ -257,6 +258,26 @@ private slots:
         windows.Destroy();
         QCOMPARE(destroyed, QStringList({"Form3", "Form2", "Form1"}));
         QCOMPARE(launcher.opened.size(), 1);
+    }
+
+    // The opener starts once the main window's first frame is painted, or at the
+    // end if that never came; never twice.
+    void theAddressIsOpenedAfterTheFirstFrameOrAtTheEnd()
+    {
+        for (const bool shown : {true, false}) {
+            CountingLauncher counting;
+            brixo::LaunchAfterFirstFrame launcher(counting);
+            brixo::Windows windows;
+            QVERIFY(windows.Create(launcher));
+            QCOMPARE(counting.opened.size(), 0);
+            if (shown) {
+                windows.Main().show();
+                QTRY_COMPARE(counting.opened.size(), 1);
+            }
+            windows.Destroy();
+            launcher.Release();
+            QCOMPARE(counting.opened.size(), 1);
+        }
     }
 
     // Last: it also installs the session-end signal handlers on the test.

@@ -189,21 +189,26 @@ void HelpAboutWindowsTest::pastesAreCutAtTheTextLength()
     HelpAndAbout windows;
     FixedSizeWindow& form = windows[window];
     QPlainTextEdit* memo = TextField(form);
-    const QString before = memo->toPlainText();
-    const int bound = TextArea::TextLength;
-    QApplication::clipboard()->setText(QString(5 * 1024 * 1024, u'9'));
-    memo->moveCursor(QTextCursor::End);
-    memo->paste();
-    QCOMPARE(memo->toPlainText(), before + QString(bound - before.size(), u'9'));
+    // Shown, so that the window's own text is there before the paste.
+    const bool inspected = ShowModalAndInspect(form, [&] {
+        const QString before = memo->toPlainText();
+        QVERIFY(!before.isEmpty());
+        const int bound = TextArea::TextLength;
+        QApplication::clipboard()->setText(QString(5 * 1024 * 1024, u'9'));
+        memo->moveCursor(QTextCursor::End);
+        memo->paste();
+        QCOMPARE(memo->toPlainText(), before + QString(bound - before.size(), u'9'));
 
-    memo->selectAll();
-    memo->paste();
-    QCOMPARE(memo->toPlainText(), QString(bound, u'9'));
+        memo->selectAll();
+        memo->paste();
+        QCOMPARE(memo->toPlainText(), QString(bound, u'9'));
 
-    QApplication::clipboard()->setText(QStringLiteral("short"));
-    memo->selectAll();
-    memo->paste();
-    QCOMPARE(memo->toPlainText(), QStringLiteral("short"));
+        QApplication::clipboard()->setText(QStringLiteral("short"));
+        memo->selectAll();
+        memo->paste();
+        QCOMPARE(memo->toPlainText(), QStringLiteral("short"));
+    });
+    QVERIFY(inspected);
 }
 
 void HelpAboutWindowsTest::helpFirstOpensAtTheSpanishHeading()
