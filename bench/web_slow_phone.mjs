@@ -18,6 +18,9 @@
 // With two or more site folders, only the loads, taken in turns (one of each
 // site, then again), so that the machine's load falls on every site alike:
 //   node bench/web_slow_phone.mjs /tmp/before/site build/web/web/site 11
+// bench/floor_page is the floor: a line of text and a button, ready as its
+// one inline script runs; what any page costs this browser on this machine.
+//   node bench/web_slow_phone.mjs bench/floor_page build/web/web/site 11
 import { createServer } from "node:http";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
