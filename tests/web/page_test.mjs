@@ -892,6 +892,53 @@ test("at 200 % text from 320 to 414 px no word of the kit's headings, labels and
   assert.deepEqual(broken, []);
 });
 
+// The kit's selects that show less than their widest choice: narrower than
+// they would be on their own, yet not filling their line.
+/** @type {(target: Page) => Promise<string[]>} */
+const selectsCut = (target) => target.evaluate(() => {
+  /** @type {string[]} */
+  const cut = [];
+  for (const select of document.querySelectorAll("#KitWindow select")) {
+    if (select.getClientRects().length === 0)
+      continue;
+    const own = /** @type {HTMLSelectElement} */ (select.cloneNode(true));
+    own.style.cssText = "position: absolute; width: auto; flex: none; visibility: hidden";
+    /** @type {HTMLElement} */ (select.parentElement).append(own);
+    const wanted = own.getBoundingClientRect().width;
+    own.remove();
+    const row = /** @type {HTMLElement} */ (select.parentElement);
+    const line = row.clientWidth - parseFloat(getComputedStyle(row).paddingLeft) - parseFloat(getComputedStyle(row).paddingRight);
+    const width = select.getBoundingClientRect().width;
+    if (width + 0.5 < wanted && width + 0.5 < line)
+      cut.push(`${select.id}: ${Math.round(width)} of ${Math.round(wanted)} px`);
+  }
+  return cut;
+});
+
+test("from 320 to 414 px, at 100 and 200 % text, the kit's selects show their widest choice, in any language", async () => {
+  const phone = await watchedPage("es-ES", touch(320, 740));
+  await phone.goto(`${origin}/`);
+  await ready(phone);
+  await phone.click("#KitCommand");
+  await phone.waitForSelector("#KitWindow[open]", { timeout: 10000 });
+  const cdp = await phone.createCDPSession();
+  /** @type {string[]} */
+  const cut = [];
+  for (const size of [16, 32]) {
+    await cdp.send("Page.setFontSizes", { fontSizes: { standard: size } });
+    for (const width of [320, 360, 414]) {
+      await phone.setViewport(touch(width, 740));
+      for (const language of languages) {
+        await command(phone, language.id);
+        cut.push(...(await selectsCut(phone)).map((select) => `${size} px text, ${width} px, ${language.id}: ${select}`));
+      }
+    }
+  }
+  await command(phone, "Espaol1");
+  await phone.close();
+  assert.deepEqual(cut, []);
+});
+
 test("on a touch screen help and about take the focus on their close button, their title in view", async () => {
   const phone = await watchedPage("es-ES", touch(740, 360));
   await phone.goto(`${origin}/`);
