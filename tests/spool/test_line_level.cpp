@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -181,6 +182,55 @@ TEST(LineLevel, CalibratedOnSomeCastsPredictsTheOthers)
                 EXPECT_NEAR(estimate.value.value, cast.metres, estimate.value.band) << cast.text;
             }
         }
+    }
+}
+
+// A spool of known core filled to `full`, where it holds `capacity`; an angler
+// cast `castTurns` and measured the line they brought back exactly, then
+// held more line: a distance of `heldMetres`, or the cast of `heldTurns`. The
+// core is never told: the range must start where that spool, its level
+// falling as the cast says, holds the line out. A level that holds L is
+// √(d² + c·L) with c = (full² − d²) / capacity; the line N turns bring back at
+// D, fitted through the cast there, is k·D·N·(1 − ρ) + L_c·ρ² (ρ = N / N_c),
+// whose level solves D² − c·k·N·(1 − ρ)·D − (d² + c·L_c·ρ²) = 0.
+TEST(LineLevel, HeldLineCutsTheLevelsThatHoldTooLittle)
+{
+    const struct {
+        const char* name;
+        double full;
+        double core;
+        double capacity;
+        double castTurns;
+        double heldMetres;
+        double heldTurns;
+    } rows[] = {
+        {"a short cast leaves every level", 0.044, 0.030, 150, 60, 40, 0},
+        {"a long distance cuts the low levels", 0.044, 0.030, 150, 60, 140, 0},
+        {"the calibration cast alone cuts", 0.044, 0.030, 150, 220, 0, 0},
+        {"a long cast by its turns", 0.031, 0.022, 160, 150, 0, 280},
+        {"the cast's own turns cut where the cast does", 0.031, 0.022, 160, 300, 0, 300},
+        {"more line than the highest level holds", 0.044, 0.030, 150, 60, 180, 0},
+        {"a level that does not fall holds nothing below it", 0.072, 0.072, 250, 80, 30, 0},
+    };
+    const double perTurn = std::numbers::pi * 5.3;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double c = (row.full * row.full - row.core * row.core) / row.capacity;
+        const double b = c * perTurn * perTurn / 4;
+        const double n = row.castTurns;
+        const CalibrationCast cast{n, (perTurn * row.full - b * n) * n, 0, "cast"};
+        const double core2 = row.core * row.core;
+        const double rho = row.heldTurns / n;
+        const double slope = c * perTurn * row.heldTurns * (1 - rho);
+        const double bottoms[] = {row.full - LineLevelHalfRange, std::sqrt(core2 + c * cast.metres),
+                                  std::sqrt(core2 + c * row.heldMetres),
+                                  (slope + std::sqrt(slope * slope + 4 * (core2 + c * cast.metres * rho * rho))) / 2};
+        const double top = row.full + LineLevelHalfRange;
+        const double bottom = std::min(top, *std::max_element(std::begin(bottoms), std::end(bottoms)));
+        const LevelRange level =
+            HeldLevel(perTurn, row.full, row.capacity, cast, HeldLine{row.heldTurns, row.heldMetres});
+        EXPECT_NEAR(level.middle + level.halfRange, top, 1e-12);
+        EXPECT_NEAR(level.middle - level.halfRange, bottom, 1e-9);
     }
 }
 
