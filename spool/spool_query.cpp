@@ -112,6 +112,21 @@ SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view d
     return TryLineLevelModel(turnsPerTurn.value, centimetres.value, setup, format, held);
 }
 
+// Where the model depends on the line held (DependsOnHeldLine), so does where
+// the spool ends: the end told is the one that asking for just that much
+// gives, found by asking again until it holds still.
+template <typename EndFor>
+double SettledEnd(double end, EndFor endFor)
+{
+    for (int step = 0; step < 64; ++step) {
+        const double next = endFor(end);
+        if (std::fabs(next - end) <= 1e-12 * end)
+            return next;
+        end = next;
+    }
+    return end;
+}
+
 // A length of line retrieved, told as the cast it makes with the rod's line.
 std::string Length(double metres, const SpoolSetup& setup, const NumberFormat& format)
 {
@@ -211,10 +226,14 @@ SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_vi
             return model.failure;
     }
     const double last = LastTurn(model.value);
-    if (n > last)
+    if (n > last) {
+        const double end = !DependsOnHeldLine(setup) ? last : SettledEnd(last, [&](double held) {
+            return LastTurn(TryModel(ratio, diameter, setup, reader, format, {held, 0}).value);
+        });
         return SpoolError{SpoolProblem::BeyondTheSpool, PlainText(n, format) +
                                                             " turns go beyond the spool's line: it is empty after " +
-                                                            OneDecimal(last, format) + " turns"};
+                                                            OneDecimal(end, format) + " turns"};
+    }
     return Finite({(RetrievedLength(model.value, n) + setup.rodMetres) / setup.scale.metres,
                    BandHalfWidth(model.value, n) / setup.scale.metres});
 }
@@ -243,10 +262,14 @@ SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_vie
             return model.failure;
     }
     const double longest = LongestRetrieve(model.value);
-    if (metres > longest)
+    if (metres > longest) {
+        const double most = !DependsOnHeldLine(setup) ? longest : SettledEnd(longest, [&](double held) {
+            return LongestRetrieve(TryModel(ratio, diameter, setup, reader, format, {0, held}).value);
+        });
         return SpoolError{SpoolProblem::BeyondTheSpool, Length(metres, setup, format) +
                                                             " is more line than the spool holds, " +
-                                                            Length(longest, setup, format) + " at most"};
+                                                            Length(most, setup, format) + " at most"};
+    }
     const double turns = TurnsToRetrieve(model.value, metres);
     return Finite({turns, TurnsBandHalfWidth(model.value, turns)});
 }

@@ -234,5 +234,53 @@ TEST(LineLevel, HeldLineCutsTheLevelsThatHoldTooLittle)
     }
 }
 
+// The last number in a message: "… it is empty after 190.5 turns".
+double LastNumberIn(const std::string& message)
+{
+    const std::size_t end = message.find_last_of("0123456789") + 1;
+    const std::size_t start = message.find_last_not_of("0123456789.", end - 1) + 1;
+    return std::stod(message.substr(start, end - start));
+}
+
+// Turns or a distance beyond the spool are refused with where it ends, and
+// that end is where the answers stop: a twentieth of a turn or of a wrap
+// before it is answered, as much after it refused, however far beyond the
+// question went. With a capacity and one cast the end depends on the line
+// asked for, so the end told must be the one asking for it gives.
+TEST(LineLevel, TheSpoolsEndToldIsWhereAnswersStop)
+{
+    const struct {
+        const char* name;
+        const char* capacity;
+        const char* cast;
+        bool turnsFor;
+        const char* asked;
+    } rows[] = {
+        {"turns far beyond, with a capacity and one cast", "150", "62.8:16", false, "260"},
+        {"turns just beyond", "150", "62.8:16", false, "191"},
+        {"a distance far beyond", "150", "62.8:16", true, "60"},
+        {"a distance just beyond", "150", "62.8:16", true, "43"},
+        {"a spool that empties before its capacity", "2000", "62.8:16", false, "5000"},
+        {"no capacity", "", "62.8:16", false, "5000"},
+    };
+    const NumberReader reader(test::CFormat);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SpoolTexts texts{"", "", row.capacity, {row.cast}, "wraps", "", "4.2m", ""};
+        const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(texts, reader, test::CFormat);
+        ASSERT_FALSE(setup.Failed()) << setup.failure.message;
+        const auto ask = [&](double value) {
+            const std::string text = std::to_string(value);
+            return row.turnsFor ? TryTurnsFor(text, "5.2", "5.5", setup.value, reader, test::CFormat)
+                                : TryEstimateCast(text, "5.2", "5.5", setup.value, reader, test::CFormat);
+        };
+        const SpoolOutcome<SpoolAnswer> beyond = ask(std::stod(row.asked));
+        ASSERT_EQ(beyond.failure.problem, SpoolProblem::BeyondTheSpool) << beyond.failure.message;
+        const double end = LastNumberIn(beyond.failure.message);
+        EXPECT_FALSE(ask(end - 0.05).Failed()) << beyond.failure.message;
+        EXPECT_EQ(ask(end + 0.05).failure.problem, SpoolProblem::BeyondTheSpool) << beyond.failure.message;
+    }
+}
+
 }  // namespace
 }  // namespace brixo
