@@ -30,8 +30,10 @@ SpoolError NotAboveZero(const char* what, double value, const char* unit, const 
 // which the spool would have held less than the line the angler had out is
 // not theirs: the range starts at the lowest D with H(D) at least that line,
 // the cast, the held metres and what the held turns bring back at D (a = k·D,
-// b fitted to the cast there). H rises by 2·D / c a metre of D, far faster
-// than that line changes (by k·N at most): one crossing, found by halving.
+// b fitted to the cast there). H rises with D; that line does not (turns short
+// of the cast's bring back less than it, and turns beyond less the higher the
+// level, since b rises with a), or far more slowly where b is held at zero:
+// one crossing, found by halving.
 LevelRange HeldLevel(double perTurn, double full, double capacity, const CalibrationCast& cast, const HeldLine& held)
 {
     const double n = cast.turns;
