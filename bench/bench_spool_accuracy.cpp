@@ -6,7 +6,8 @@
 // a share of their own, they count every cast's turns to within half a turn
 // and measure calibration casts by tape (half a metre) or by distance sticks
 // (half a wrap). They tell brixo-calc what the catalogue and the README ask
-// for: ratio, rim diameter, a fill gap of 1.5 mm, the rod's line, the casts.
+// for: ratio, rim diameter, a fill gap of 1.5 mm, the catalogue's capacity,
+// the rod's line, the casts.
 //
 // Prints, per reel, calibration and distance, the bias and RMS error of the
 // estimate, how often the truth lay in the band, how wide the band was and
@@ -52,6 +53,9 @@ const Reel Reels[] = {
     {"baitcaster", 0.034, 7.1, 0.00030, 160, 0.024},
 };
 
+// Where the catalogue's capacity fills the spool to, below the rim.
+constexpr double CatalogueGap = 0.001;
+
 // Layers nest a little into the one below: each adds this share of the line's
 // diameter to the radius.
 constexpr double Nesting = 0.9;
@@ -66,7 +70,7 @@ public:
         pitch_ = reel.line * Nesting;
         wrapsPerLayer_ = std::floor(reel.stroke / reel.line);
         // The core that the catalogue's capacity fills to 1 mm below the rim.
-        const double level = reel.rim - 0.002;
+        const double level = reel.rim - 2 * CatalogueGap;
         const double area = reel.capacity * reel.line * pitch_ / reel.stroke;
         const double core = coreShare * std::sqrt(level * level - 4 * area / std::numbers::pi);
         for (double outer = core + 2 * pitch_; outer <= reel.rim - 2 * gap + 1e-12; outer += 2 * pitch_)
@@ -159,8 +163,8 @@ struct Row {
 
 // One angler: a spool of their own, a calibration, and one cast to each
 // distance. Adds to the rows of this reel and mode, one per distance.
-void SimulateAngler(const Reel& reel, const Mode& mode, double coreShare, std::mt19937_64& random,
-                    std::vector<Row>& rows)
+void SimulateAngler(const Reel& reel, const Mode& mode, double coreShare, double catalogueCapacity,
+                    std::mt19937_64& random, std::vector<Row>& rows)
 {
     std::uniform_real_distribution<double> unit(-1, 1);
     const double gap = 0.0015 + 0.001 * unit(random);
@@ -184,7 +188,8 @@ void SimulateAngler(const Reel& reel, const Mode& mode, double coreShare, std::m
         casts.push_back(Number(counted(turnsFor(distance))) + ':' + Number(measured));
     }
     const std::string rod = Number(Rod) + "m";
-    brixo::SpoolTexts texts{"1.5", "", "", {}, sticks ? "wraps" : "m", "", rod, ""};
+    const std::string capacity = Number(catalogueCapacity);
+    brixo::SpoolTexts texts{"1.5", "", capacity, {}, sticks ? "wraps" : "m", "", rod, ""};
     for (const std::string& cast : casts)
         texts.casts.push_back(cast);
     const brixo::NumberReader reader(Format);
@@ -228,8 +233,12 @@ int main(int argc, char** argv)
     for (const Reel& reel : Reels) {
         for (const Mode& mode : Modes) {
             std::vector<Row> rows(std::size(Distances));
+            // What the catalogue prints: its line to 1 mm below the rim, on
+            // the deep core the spool's own.
+            const double capacity =
+                coreShare == 1 ? reel.capacity : std::round(WoundSpool(reel, CatalogueGap, coreShare).Length());
             for (int angler = 0; angler < anglers; ++angler)
-                SimulateAngler(reel, mode, coreShare, random, rows);
+                SimulateAngler(reel, mode, coreShare, capacity, random, rows);
             for (std::size_t i = 0; i < rows.size(); ++i) {
                 const Row& row = rows[i];
                 if (row.answered + row.refused == 0)

@@ -1,5 +1,6 @@
 #include "spool/reel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -17,8 +18,53 @@ SpoolError NotAboveZero(const char* what, double value, const char* unit, const 
 
 }  // namespace
 
+// The spool holds `capacity` metres with its line at `full`, where the
+// diameter and the fill gap put it. Line keeps its volume (line_level.cpp),
+// so with the level at D it holds
+//
+//   H(D) = capacity − (full² − D²) / c,   c = 4·b / k²,
+//
+// c being how fast D² falls a metre paid out, which the cast tells through
+// its b at `full` (k = perTurn), and which depends on the line and the
+// spool's stroke rather than on how high the spool was filled. A level at
+// which the spool would have held less than the line the angler had out is
+// not theirs: the range starts at the lowest D with H(D) at least that line,
+// the cast, the held metres and what the held turns bring back at D (a = k·D,
+// b fitted to the cast there). H rises with D; that line does not (turns short
+// of the cast's bring back less than it, and turns beyond less the higher the
+// level, since b rises with a), or far more slowly where b is held at zero:
+// one crossing, found by halving.
+LevelRange HeldLevel(double perTurn, double full, double capacity, const CalibrationCast& cast, const HeldLine& held)
+{
+    const double n = cast.turns;
+    const auto modelAt = [&](double level) {
+        const double a = perTurn * level;
+        return LineLevelModel{a, std::max(0.0, (a * n - cast.metres) / (n * n))};
+    };
+    const double c = 4 * modelAt(full).b / (perTurn * perTurn);
+    const auto holds = [&](double level) {
+        const double out = std::max({cast.metres, held.metres, RetrievedLength(modelAt(level), held.turns)});
+        const double below = full * full - level * level;
+        // A level that does not fall holds nothing below `full`, and all it
+        // needs above.
+        return c > 0 ? capacity - below / c >= out : below < 0;
+    };
+    const double top = full + LineLevelHalfRange;
+    double fails = full - LineLevelHalfRange;
+    if (holds(fails))
+        return {full, LineLevelHalfRange};
+    if (!holds(top))
+        return {top, 0};
+    double holdsAt = top;
+    for (int halving = 0; halving < 40; ++halving) {
+        const double level = (fails + holdsAt) / 2;
+        (holds(level) ? holdsAt : fails) = level;
+    }
+    return {(holdsAt + top) / 2, (top - holdsAt) / 2};
+}
+
 SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCentimetres, const SpoolSetup& setup,
-                                               const NumberFormat& format)
+                                               const NumberFormat& format, const HeldLine& held)
 {
     if (!(ratio > 0))
         return NotAboveZero("the ratio", ratio, "", format);
@@ -78,18 +124,29 @@ SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCent
         return model;
     }
     if (setup.casts.size() == 1) {
+        const CalibrationCast& cast = setup.casts.front();
+        const double perTurn = std::numbers::pi * ratio;
+        const LevelRange level = setup.capacityMetres
+                                     ? HeldLevel(perTurn * (1 - RetrieveShortfall), full, lineLimit, cast, held)
+                                     : LevelRange{full, LineLevelHalfRange};
         // Two errors spread evenly over their ranges add their variances,
         // range² / 3 each: one range of the root of the sum of squares.
-        const double levelRange = std::numbers::pi * ratio * LineLevelHalfRange;
-        const double shortfallRange = a * RetrieveShortfall;
-        return TryCalibrateOnOneCast(a * (1 - RetrieveShortfall), std::hypot(levelRange, shortfallRange), lineLimit,
-                                     setup.casts.front(), words);
+        const double levelA = perTurn * level.middle;
+        const double levelRange = perTurn * level.halfRange;
+        const double shortfallRange = levelA * RetrieveShortfall;
+        return TryCalibrateOnOneCast(levelA * (1 - RetrieveShortfall), std::hypot(levelRange, shortfallRange),
+                                     lineLimit, cast, words);
     }
     if (setup.casts.size() > 1)
         return setup.castFit ? *setup.castFit : TryFitCasts(setup.casts, lineLimit, words);
     LineLevelModel model{a, 0, lineLimit};
     model.fullSpoolOnly = true;
     return model;
+}
+
+bool DependsOnHeldLine(const SpoolSetup& setup)
+{
+    return setup.capacityMetres && setup.casts.size() == 1 && !setup.coreCentimetres;
 }
 
 bool IsUncalibrated(const SpoolSetup& setup)

@@ -10,7 +10,9 @@
 //   the diameter; two or more fit a and b together.
 //
 // A capacity, given with or without a core, ends the range where the line
-// paid out reaches it.
+// paid out reaches it. With one calibration cast it also says how low the
+// line can sit: a spool filled lower holds less line, and it held the casts
+// (HeldLevel).
 #include <optional>
 #include <vector>
 
@@ -64,11 +66,40 @@ inline constexpr double RimFillGapMillimetres = 1.5;
 // No reel's spool is wider: a diameter above this is probably millimetres.
 inline constexpr double WidestSpoolCentimetres = 30;
 
+// Line the spool is known to have held besides the calibration casts: the
+// cast being estimated, by its turns, or the distance asked for, in metres of
+// line retrieved.
+struct HeldLine {
+    double turns = 0;
+    double metres = 0;
+};
+
+// Where the full line level may sit: its middle and how far either way, in
+// metres of diameter.
+struct LevelRange {
+    double middle = 0;
+    double halfRange = 0;
+};
+
+// With a capacity and one calibration cast: the line level's range,
+// LineLevelHalfRange either way of `full`, with the levels cut whose spool
+// would hold less than the cast, the held line and what its turns bring back.
+// `perTurn` is the line a crank turn brings back per metre of the level's
+// diameter (π·r less the retrieve's shortfall). Left as it is where no level
+// in it is cut.
+LevelRange HeldLevel(double perTurn, double full, double capacity, const CalibrationCast& cast, const HeldLine& held);
+
 // The model for a reel of `ratio` with a spool of `diameter` centimetres:
 // a, b, their uncertainty from the line level's (LineLevelHalfRange) and the
-// casts', and whether it is the full-spool figure alone.
+// casts', and whether it is the full-spool figure alone. With a capacity and
+// one cast, the level's range is cut by what the spool held (HeldLevel):
+// that and `held`.
 SpoolOutcome<LineLevelModel> TryLineLevelModel(double ratio, double diameterCentimetres, const SpoolSetup& setup,
-                                               const NumberFormat& format);
+                                               const NumberFormat& format, const HeldLine& held = {});
+
+// Whether the model depends on the line held (a capacity and one cast): the
+// estimate of a cast then builds it again once the cast's turns are read.
+bool DependsOnHeldLine(const SpoolSetup& setup);
 
 // Neither casts nor the spool's geometry: the answer is the full-spool figure,
 // which reads long.

@@ -89,7 +89,7 @@ SpoolOutcome<CalibrationCast> TryReadCast(std::string_view text, const LengthSca
 
 // The reel's model, its texts read in the design's order: diameter, then ratio.
 SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view diameter, const SpoolSetup& setup,
-                                      const NumberReader& reader, const NumberFormat& format)
+                                      const NumberReader& reader, const NumberFormat& format, const HeldLine& held = {})
 {
     if (setup.retrieveMetres) {
         if (!diameter.empty())
@@ -99,9 +99,9 @@ SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view d
         if (turnsPerTurn.Failed())
             return turnsPerTurn.failure;
         if (!(turnsPerTurn.value > 0))  // no rim without a ratio: the model's own refusal of it
-            return TryLineLevelModel(turnsPerTurn.value, 1, setup, format);
+            return TryLineLevelModel(turnsPerTurn.value, 1, setup, format, held);
         const double rim = *setup.retrieveMetres / (std::numbers::pi * turnsPerTurn.value) * 100;
-        return TryLineLevelModel(turnsPerTurn.value, rim, setup, format);
+        return TryLineLevelModel(turnsPerTurn.value, rim, setup, format, held);
     }
     const SpoolOutcome<double> centimetres = TryRead("diameter", diameter, reader);
     if (centimetres.Failed())
@@ -109,7 +109,22 @@ SpoolOutcome<LineLevelModel> TryModel(std::string_view ratio, std::string_view d
     const SpoolOutcome<double> turnsPerTurn = TryRead("ratio", ratio, reader);
     if (turnsPerTurn.Failed())
         return turnsPerTurn.failure;
-    return TryLineLevelModel(turnsPerTurn.value, centimetres.value, setup, format);
+    return TryLineLevelModel(turnsPerTurn.value, centimetres.value, setup, format, held);
+}
+
+// Where the model depends on the line held (DependsOnHeldLine), so does where
+// the spool ends: the end told is the one that asking for just that much
+// gives, found by asking again until it holds still.
+template <typename EndFor>
+double SettledEnd(double end, EndFor endFor)
+{
+    for (int step = 0; step < 64; ++step) {
+        const double next = endFor(end);
+        if (std::fabs(next - end) <= 1e-12 * end)
+            return next;
+        end = next;
+    }
+    return end;
 }
 
 // A length of line retrieved, told as the cast it makes with the rod's line.
@@ -195,7 +210,7 @@ SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_vi
                                           const SpoolSetup& setup, const NumberReader& reader,
                                           const NumberFormat& format)
 {
-    const SpoolOutcome<LineLevelModel> model = TryModel(ratio, diameter, setup, reader, format);
+    SpoolOutcome<LineLevelModel> model = TryModel(ratio, diameter, setup, reader, format);
     if (model.Failed())
         return model.failure;
     const SpoolOutcome<double> count = TryRead("turns", turns, reader);
@@ -204,11 +219,21 @@ SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_vi
     const double n = count.value;
     if (!(n >= 0))
         return SpoolError{SpoolProblem::OutOfRange, "the turns must not be below zero, not " + PlainText(n, format)};
+    if (DependsOnHeldLine(setup)) {
+        // The spool held what these turns brought back: the line level's range depends on it.
+        model = TryModel(ratio, diameter, setup, reader, format, {n, 0});
+        if (model.Failed())
+            return model.failure;
+    }
     const double last = LastTurn(model.value);
-    if (n > last)
+    if (n > last) {
+        const double end = !DependsOnHeldLine(setup) ? last : SettledEnd(last, [&](double held) {
+            return LastTurn(TryModel(ratio, diameter, setup, reader, format, {held, 0}).value);
+        });
         return SpoolError{SpoolProblem::BeyondTheSpool, PlainText(n, format) +
                                                             " turns go beyond the spool's line: it is empty after " +
-                                                            OneDecimal(last, format) + " turns"};
+                                                            OneDecimal(end, format) + " turns"};
+    }
     return Finite({(RetrievedLength(model.value, n) + setup.rodMetres) / setup.scale.metres,
                    BandHalfWidth(model.value, n) / setup.scale.metres});
 }
@@ -216,7 +241,7 @@ SpoolOutcome<SpoolAnswer> TryEstimateCast(std::string_view turns, std::string_vi
 SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_view ratio, std::string_view diameter,
                                       const SpoolSetup& setup, const NumberReader& reader, const NumberFormat& format)
 {
-    const SpoolOutcome<LineLevelModel> model = TryModel(ratio, diameter, setup, reader, format);
+    SpoolOutcome<LineLevelModel> model = TryModel(ratio, diameter, setup, reader, format);
     if (model.Failed())
         return model.failure;
     const SpoolOutcome<double> length = TryRead("distance", distance, reader);
@@ -231,11 +256,20 @@ SpoolOutcome<SpoolAnswer> TryTurnsFor(std::string_view distance, std::string_vie
         return SpoolError{SpoolProblem::OutOfRange, Length(metres, setup, format) +
                                                         " is shorter than the rod's line, " + Length(0, setup, format) +
                                                         ", which no turn brings back"};
+    if (DependsOnHeldLine(setup)) {
+        model = TryModel(ratio, diameter, setup, reader, format, {0, metres});
+        if (model.Failed())
+            return model.failure;
+    }
     const double longest = LongestRetrieve(model.value);
-    if (metres > longest)
+    if (metres > longest) {
+        const double most = !DependsOnHeldLine(setup) ? longest : SettledEnd(longest, [&](double held) {
+            return LongestRetrieve(TryModel(ratio, diameter, setup, reader, format, {0, held}).value);
+        });
         return SpoolError{SpoolProblem::BeyondTheSpool, Length(metres, setup, format) +
                                                             " is more line than the spool holds, " +
-                                                            Length(longest, setup, format) + " at most"};
+                                                            Length(most, setup, format) + " at most"};
+    }
     const double turns = TurnsToRetrieve(model.value, metres);
     return Finite({turns, TurnsBandHalfWidth(model.value, turns)});
 }

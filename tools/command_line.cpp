@@ -33,9 +33,10 @@ constexpr OptionRow Rows[] = {
                                                               "(default 0)"},
     {"core",          0,   "CM",                       true,  "the spool's core diameter in centimetres; with\n"
                                                               "--capacity, how fast the line level falls"},
-    {"capacity",      0,   "M",                        true,  "the metres of this line that fill the spool;\n"
-                                                              "alone, it ends the range where that much line\n"
-                                                              "is out"},
+    {"capacity",      0,   "M",                        true,  "the metres of this line that fill the spool (the\n"
+                                                              "catalogue's figure): the range ends there, and\n"
+                                                              "with one --calibrate the line sits no lower than\n"
+                                                              "where the spool would not have held the casts"},
     {"calibrate",     0,   "TURNS:LENGTH[:WITHIN]",    true,  "a cast of known length and the turns it took\n"
                                                               "(repeatable): one fixes b, two or more fit a and b;\n"
                                                               "WITHIN is how closely LENGTH was measured, in the\n"

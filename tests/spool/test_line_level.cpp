@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -181,6 +182,103 @@ TEST(LineLevel, CalibratedOnSomeCastsPredictsTheOthers)
                 EXPECT_NEAR(estimate.value.value, cast.metres, estimate.value.band) << cast.text;
             }
         }
+    }
+}
+
+// A spool of known core filled to `full`, where it holds `capacity`; an angler
+// cast `castTurns` and measured the line they brought back exactly, then
+// held more line: a distance of `heldMetres`, or the cast of `heldTurns`. The
+// core is never told: the range must start where that spool, its level
+// falling as the cast says, holds the line out. A level that holds L is
+// √(d² + c·L) with c = (full² − d²) / capacity; the line N turns bring back at
+// D, fitted through the cast there, is k·D·N·(1 − ρ) + L_c·ρ² (ρ = N / N_c),
+// whose level solves D² − c·k·N·(1 − ρ)·D − (d² + c·L_c·ρ²) = 0.
+TEST(LineLevel, HeldLineCutsTheLevelsThatHoldTooLittle)
+{
+    const struct {
+        const char* name;
+        double full;
+        double core;
+        double capacity;
+        double castTurns;
+        double heldMetres;
+        double heldTurns;
+    } rows[] = {
+        {"a short cast leaves every level", 0.044, 0.030, 150, 60, 40, 0},
+        {"a long distance cuts the low levels", 0.044, 0.030, 150, 60, 140, 0},
+        {"the calibration cast alone cuts", 0.044, 0.030, 150, 220, 0, 0},
+        {"a long cast by its turns", 0.031, 0.022, 160, 150, 0, 280},
+        {"the cast's own turns cut where the cast does", 0.031, 0.022, 160, 300, 0, 300},
+        {"more line than the highest level holds", 0.044, 0.030, 150, 60, 180, 0},
+        {"a level that does not fall holds nothing below it", 0.072, 0.072, 250, 80, 30, 0},
+    };
+    const double perTurn = std::numbers::pi * 5.3;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const double c = (row.full * row.full - row.core * row.core) / row.capacity;
+        const double b = c * perTurn * perTurn / 4;
+        const double n = row.castTurns;
+        const CalibrationCast cast{n, (perTurn * row.full - b * n) * n, 0, "cast"};
+        const double core2 = row.core * row.core;
+        const double rho = row.heldTurns / n;
+        const double slope = c * perTurn * row.heldTurns * (1 - rho);
+        const double bottoms[] = {row.full - LineLevelHalfRange, std::sqrt(core2 + c * cast.metres),
+                                  std::sqrt(core2 + c * row.heldMetres),
+                                  (slope + std::sqrt(slope * slope + 4 * (core2 + c * cast.metres * rho * rho))) / 2};
+        const double top = row.full + LineLevelHalfRange;
+        const double bottom = std::min(top, *std::max_element(std::begin(bottoms), std::end(bottoms)));
+        const LevelRange level =
+            HeldLevel(perTurn, row.full, row.capacity, cast, HeldLine{row.heldTurns, row.heldMetres});
+        EXPECT_NEAR(level.middle + level.halfRange, top, 1e-12);
+        EXPECT_NEAR(level.middle - level.halfRange, bottom, 1e-9);
+    }
+}
+
+// The last number in a message: "… it is empty after 190.5 turns".
+double LastNumberIn(const std::string& message)
+{
+    const std::size_t end = message.find_last_of("0123456789") + 1;
+    const std::size_t start = message.find_last_not_of("0123456789.", end - 1) + 1;
+    return std::stod(message.substr(start, end - start));
+}
+
+// Turns or a distance beyond the spool are refused with where it ends, and
+// that end is where the answers stop: a twentieth of a turn or of a wrap
+// before it is answered, as much after it refused, however far beyond the
+// question went. With a capacity and one cast the end depends on the line
+// asked for, so the end told must be the one asking for it gives.
+TEST(LineLevel, TheSpoolsEndToldIsWhereAnswersStop)
+{
+    const struct {
+        const char* name;
+        const char* capacity;
+        const char* cast;
+        bool turnsFor;
+        const char* asked;
+    } rows[] = {
+        {"turns far beyond, with a capacity and one cast", "150", "62.8:16", false, "260"},
+        {"turns just beyond", "150", "62.8:16", false, "191"},
+        {"a distance far beyond", "150", "62.8:16", true, "60"},
+        {"a distance just beyond", "150", "62.8:16", true, "43"},
+        {"a spool that empties before its capacity", "2000", "62.8:16", false, "5000"},
+        {"no capacity", "", "62.8:16", false, "5000"},
+    };
+    const NumberReader reader(test::CFormat);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SpoolTexts texts{"", "", row.capacity, {row.cast}, "wraps", "", "4.2m", ""};
+        const SpoolOutcome<SpoolSetup> setup = TryReadSpoolSetup(texts, reader, test::CFormat);
+        ASSERT_FALSE(setup.Failed()) << setup.failure.message;
+        const auto ask = [&](double value) {
+            const std::string text = std::to_string(value);
+            return row.turnsFor ? TryTurnsFor(text, "5.2", "5.5", setup.value, reader, test::CFormat)
+                                : TryEstimateCast(text, "5.2", "5.5", setup.value, reader, test::CFormat);
+        };
+        const SpoolOutcome<SpoolAnswer> beyond = ask(std::stod(row.asked));
+        ASSERT_EQ(beyond.failure.problem, SpoolProblem::BeyondTheSpool) << beyond.failure.message;
+        const double end = LastNumberIn(beyond.failure.message);
+        EXPECT_FALSE(ask(end - 0.05).Failed()) << beyond.failure.message;
+        EXPECT_EQ(ask(end + 0.05).failure.problem, SpoolProblem::BeyondTheSpool) << beyond.failure.message;
     }
 }
 
