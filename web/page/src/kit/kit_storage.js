@@ -445,8 +445,9 @@ export async function openKitStore(reportWriteFailure, name = databaseName, bloc
         await new Promise((turn) => setTimeout(turn, 0));
       }
       // The casts go in by runs of their time, each merged into the blocks it
-      // falls in; a run is as long as took about stepMs the last time.
-      let size = recordsPerLook;
+      // falls in; a run is as long as took about stepMs the last time, the
+      // first a few blocks' worth, which no phone takes long over.
+      let size = stepMs > 0 ? 4 * blockLimit : recordsPerLook;
       for (let done = 0; done < casts.length && failure === null;) {
         const run = casts.slice(done, done + size);
         done += run.length;
