@@ -464,7 +464,7 @@ export async function openKitStore(reportWriteFailure, name = databaseName, bloc
           failure ??= error;
           return stepMs;
         });
-        size = Math.max(recordsPerLook, Math.min(4 * size, Math.round(size * stepMs / Math.max(1, busy))));
+        size = Math.max(recordsPerLook, Math.min(2 * size, Math.round(size * stepMs / Math.max(1, busy))));
         await new Promise((turn) => setTimeout(turn, 0));
       }
       await Promise.all(steps);
