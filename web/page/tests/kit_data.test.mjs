@@ -4,7 +4,7 @@ import "fake-indexeddb/auto";
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv, parseKitCsvInSteps } from "../src/kit/kit_csv.js";
-import { planImport, planParsedImportInSteps, recordCount } from "../src/kit/kit_import.js";
+import { planImport, planParsedImport, planParsedImportInSteps, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes } from "../src/kit/kit_numbers.js";
 import { memoryKitStore } from "../src/kit/kit_memory_store.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
@@ -502,6 +502,26 @@ test("an import in steps adds every record and tells its progress; a failed step
     assert.deepEqual([(await store.readAll()).spots.length, await store.castCount()], [0, 4500], "nothing of the failed import");
   }
   store.close();
+});
+
+test("an import stopped between its steps, as a page closed, keeps whole steps, and the same file again completes it", async () => {
+  const name = `test-${++databases}`;
+  const first = await openKitStore(() => {}, name);
+  // Times out of the ids' order, so that each step's run falls among the casts before it.
+  const casts = Array.from({ length: 300 }, (_, index) => ({ ...sample().casts[0], id: `k${String(index).padStart(3, "0")}`,
+    time: new Date(Date.UTC(2026, 4, 1, 8, (index * 37) % 300)).toISOString() }));
+  const file = kitDataToCsv({ ...emptyKitData(), casts });
+  // The page goes once its first step has committed: the steps under way end, no other starts.
+  await assert.rejects(first.addInSteps(planImport(file, emptyKitData()).toAdd, () => first.close(), 0));
+  const again = await openKitStore(() => {}, name);
+  const kept = await again.castCount();
+  assert.ok(kept > 0 && kept < 300 && kept % 64 === 0, `whole steps kept: ${kept}`);
+  const parsed = parseKitCsv(file);
+  const plan = planParsedImport(parsed, await again.readMatching(parsed.data));
+  assert.deepEqual([plan.refused, plan.alreadyHad, recordCount(plan.toAdd)], [[], kept, 300 - kept]);
+  await again.addInSteps(plan.toAdd, () => {}, 0);
+  assert.equal(kitDataToCsv(await again.readAll()), file, "the device holds the file, each cast once");
+  again.close();
 });
 
 test("products of stored decimals are exact", () => {
