@@ -49,6 +49,8 @@ const command = fc.oneof(
   fc.record({ do: fc.constant(/** @type {const} */ ("sticks")), tab, spacing: plain.filter((spacing) => Number(spacing) > 0),
               spacingUnit: fc.constantFrom(.../** @type {const} */ (["m", "ft"])) }),
   fc.record({ do: fc.constant(/** @type {const} */ ("importOwn")), tab }),
+  // Several casts taken out in one transaction, as an import's failed steps are.
+  fc.record({ do: fc.constant(/** @type {const} */ ("removeCasts")), tab, picks: fc.array(pick, { minLength: 2, maxLength: 6 }) }),
   // Casts from a file, merged into the blocks in one step.
   fc.record({ do: fc.constant(/** @type {const} */ ("importCasts")), tab, times: fc.array(time, { minLength: 1, maxLength: 8 }) }),
   fc.record({ do: fc.constant(/** @type {const} */ ("editSpot")), tab, pick, notes: text }),
@@ -142,6 +144,13 @@ async function run(commands) {
       case "refresh":
         views[step.tab] = await store.readAll();
         break;
+      case "removeCasts": {
+        const gone = step.picks.flatMap((at) => nth(data.casts, at)?.id ?? []);
+        await store.removeAll("casts", gone);
+        made = changed(made, { remove: { casts: gone } });
+        views[step.tab] = await store.readAll();
+        break;
+      }
       case "importCasts": {
         const casts = step.times.map((at) => ({ id: `cast-${++ids}`, time: at, reel: "", turns: "1", design: "1", estimate: "",
                                                 unit: /** @type {const} */ ("m"), stickSpacing: spacing() }));
@@ -277,6 +286,9 @@ const edges = [
     keptAt(1), keptAt(2), keptAt(3), keptAt(4), { do: "remove", tab: 0, kind: "casts", pick: 2 }, { do: "undo", tab: 0 }]],
   ["casts older than the first block's key go into it", [
     keptAt(5), keptAt(6), { do: "importCasts", tab: 1, times: ["2026-05-01T01:00:00.000Z", "2026-05-01T05:00:00.000Z"] }]],
+  // Blocks of two; the first emptied, the second left with one, which has no block before it to join.
+  ["a block emptied in the change is not joined to, its casts not brought back", [
+    keptAt(1), keptAt(2), keptAt(3), keptAt(4), { do: "removeCasts", tab: 0, picks: [0, 1, 2] }]],
   ["a block emptied goes, and the one before holds what falls after it", [
     keptAt(1), keptAt(2), keptAt(3), keptAt(4), { do: "remove", tab: 0, kind: "casts", pick: 2 },
     { do: "remove", tab: 0, kind: "casts", pick: 2 }, keptAt(5)]],

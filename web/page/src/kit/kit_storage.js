@@ -303,7 +303,8 @@ export async function openKitStore(reportWriteFailure, name = databaseName, bloc
       }
       const since = performance.now();
       const blocks = [...loaded.values()].sort((a, b) => compareKeys(a.key, b.key));
-      const { deleted, written } = changedBlocks(blocks, casts, gone, blockLimit, adding);
+      const { deleted, written: cut } = changedBlocks(blocks, casts, gone, blockLimit, adding);
+      const written = casts.length === 0 ? await joinedToThoseBefore(store, deleted, cut) : cut;
       // Deleted first, so that no cast moved to another block is in two at once for the index.
       const writing = Promise.all([...deleted.map((key) => store.delete(key)), ...written.map((block) => store.put(block))]);
       return { written: writing, busy: performance.now() - since };
@@ -315,6 +316,36 @@ export async function openKitStore(reportWriteFailure, name = databaseName, bloc
       }
       throw error;
     }
+  }
+  /**
+   * The blocks a deletion leaves with few casts, each joined to the block
+   * before it where both fit in one, so that deletions leave no crumbs of
+   * the log to read one by one.
+   * @param {WritableStore} store
+   * @param {CastKey[]} deleted
+   * @param {CastBlock[]} written  in key order, each at a key deleted
+   */
+  async function joinedToThoseBefore(store, deleted, written) {
+    const few = Math.max(1, Math.floor(blockLimit / 4));
+    /** @type {Map<string, CastBlock>} */
+    const after = new Map(written.map((block) => [JSON.stringify(block.key), block]));
+    const rewritten = new Set(deleted.map((key) => JSON.stringify(key)));
+    for (const block of written.filter((candidate) => candidate.casts.length <= few)) {
+      // The block before it once the change is made: one deleted or joined is passed over.
+      let cursor = await store.openKeyCursor(IDBKeyRange.upperBound(block.key, true), "prev");
+      while (cursor && rewritten.has(JSON.stringify(cursor.key)) && !after.has(JSON.stringify(cursor.key)))
+        cursor = await cursor.continue();
+      if (!cursor)
+        continue;
+      const key = JSON.stringify(cursor.key);
+      const before = after.get(key) ?? /** @type {CastBlock} */ (await store.get(cursor.key));
+      if (before.casts.length + block.casts.length > blockLimit)
+        continue;
+      const casts = [...before.casts, ...block.casts];
+      after.set(key, { key: before.key, casts, ids: casts.map((cast) => cast.id) });
+      after.delete(JSON.stringify(block.key));
+    }
+    return [...after.values()];
   }
   /**
    * A change of the casts alone, in a transaction of its own.
