@@ -4,7 +4,7 @@ import "fake-indexeddb/auto";
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { csvColumns, decodeKitFile, kitDataToCsv, parseKitCsv, parseKitCsvInSteps } from "../src/kit/kit_csv.js";
-import { planImport, planParsedImportInSteps, recordCount } from "../src/kit/kit_import.js";
+import { planImport, planParsedImport, planParsedImportInSteps, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes } from "../src/kit/kit_numbers.js";
 import { memoryKitStore } from "../src/kit/kit_memory_store.js";
 import { emptyKitData } from "../src/kit/kit_records.js";
@@ -386,15 +386,22 @@ test("a database of the first schema is brought up to date in its upgrade, its r
   store.close();
 });
 
+/**
+ * A database as the kit's schema 3 or 4 made it: a record a cast, indexed on time.
+ * @param {string} name
+ * @param {number} version
+ */
+const castIndexedSchema = (name, version) => openDB(name, version, {
+  upgrade(database, _, __, transaction) {
+    for (const kind of ["reels", "calibrations", "spots", "casts"])
+      database.createObjectStore(kind, { keyPath: "id" });
+    transaction.objectStore("casts").createIndex("byTime", ["time", "id"]);
+  },
+});
+
 test("a database of schema 3 is brought up to date in its upgrade: reels without a rod, casts measured unsaid", async () => {
   const name = `test-${++databases}`;
-  const third = await openDB(name, 3, {
-    upgrade(database, _, __, transaction) {
-      for (const kind of ["reels", "calibrations", "spots", "casts"])
-        database.createObjectStore(kind, { keyPath: "id" });
-      transaction.objectStore("casts").createIndex("byTime", ["time", "id"]);
-    },
-  });
+  const third = await castIndexedSchema(name, 3);
   const { rod, rodUnit, retrieve, retrieveUnit, ...thirdReel } = sample().reels[0];
   const { method, ...thirdCalibration } = sample().calibrations[0];
   await third.put("reels", thirdReel);
@@ -408,6 +415,29 @@ test("a database of schema 3 is brought up to date in its upgrade: reels without
   // What the upgrade made reads back through the file whole.
   assert.deepEqual(parseKitCsv(kitDataToCsv(data)).data, data);
   store.close();
+});
+
+test("a database of schema 4 has its casts moved into blocks in its upgrade, every one as it was, and its old store gone", async () => {
+  const name = `test-${++databases}`;
+  const fourth = await castIndexedSchema(name, 4);
+  // More than two blocks' worth, times out of the ids' order, some equal.
+  const casts = Array.from({ length: 600 }, (_, index) => ({ ...sample().casts[0], id: `k${index}`, turns: String(index),
+    time: new Date(Date.UTC(2026, 4, 1, 8, (index * 7) % 300)).toISOString() }));
+  await Promise.all([...casts.map((cast) => fourth.put("casts", cast)), fourth.put("reels", sample().reels[0])]);
+  const before = kitDataToCsv({ ...emptyKitData(), reels: [sample().reels[0]], casts: await fourth.getAll("casts") });
+  fourth.close();
+  const store = await openKitStore(() => {}, name);
+  const data = await store.readAll();
+  assert.equal(kitDataToCsv(data), before, "the same export, byte for byte");
+  assert.equal(await store.castCount(), 600);
+  const newest = [...casts].sort((a, b) => (a.time === b.time ? b.id.localeCompare(a.id) : b.time.localeCompare(a.time)));
+  assert.deepEqual((await store.castPage(3)).casts, newest.slice(0, 3));
+  store.close();
+  const upgraded = await openDB(name);
+  assert.deepEqual([...upgraded.objectStoreNames].sort(), ["calibrations", "castBlocks", "reels", "spots"]);
+  const blocks = await upgraded.getAll("castBlocks");
+  assert.deepEqual(blocks.map((block) => block.casts.length), [200, 200, 200], "in blocks, none of a cast each");
+  upgraded.close();
 });
 
 test("the casts log reads a page at a time, newest first, with none left out or twice where times are equal", async () => {
@@ -458,16 +488,40 @@ test("an import in steps adds every record and tells its progress; a failed step
   assert.ok(progress.every(([done], index) => index === 0 || done > progress[index - 1][0]), "the count only rises");
   assert.deepEqual(progress.at(-1), [4500, 4500]);
   assert.equal(await store.castCount(), 4500);
-  // The clashing cast comes last, after many steps have been added.
-  const clashing = { ...emptyKitData(), spots: Array.from({ length: 4100 }, (_, index) => ({ ...sample().spots[0], id: `s${index}` })),
-                     casts: [many.casts[0]] };
-  /** @type {number[]} */
-  const added = [];
-  await assert.rejects(store.addInSteps(clashing, (done) => added.push(done), 0));
-  assert.ok((added.at(-1) ?? 0) >= 4000, "the steps before the clash were added first");
-  assert.equal(failures.length, 1);
-  assert.deepEqual([(await store.readAll()).spots.length, await store.castCount()], [0, 4500], "nothing of the failed import");
+  // The clashing cast comes last, after many steps have been added: a cast of
+  // the device's, and one of its ids at another time, in a block of its own.
+  const clashes = [many.casts[0], { ...many.casts[0], time: "2027-01-01T00:00:00.000Z" }];
+  for (const [at, clash] of clashes.entries()) {
+    const clashing = { ...emptyKitData(), spots: Array.from({ length: 4100 }, (_, index) => ({ ...sample().spots[0], id: `s${index}` })),
+                       casts: [...many.casts.slice(0, 100).map((cast) => ({ ...cast, id: `new-${cast.id}` })), clash] };
+    /** @type {number[]} */
+    const added = [];
+    await assert.rejects(store.addInSteps(clashing, (done) => added.push(done), 0));
+    assert.ok((added.at(-1) ?? 0) >= 4000, "the steps before the clash were added first");
+    assert.deepEqual(failures.map(writeFailureText), Array(at + 1).fill("recordExists"), clash.time);
+    assert.deepEqual([(await store.readAll()).spots.length, await store.castCount()], [0, 4500], "nothing of the failed import");
+  }
   store.close();
+});
+
+test("an import stopped between its steps, as a page closed, keeps whole steps, and the same file again completes it", async () => {
+  const name = `test-${++databases}`;
+  const first = await openKitStore(() => {}, name);
+  // Times out of the ids' order, so that each step's run falls among the casts before it.
+  const casts = Array.from({ length: 300 }, (_, index) => ({ ...sample().casts[0], id: `k${String(index).padStart(3, "0")}`,
+    time: new Date(Date.UTC(2026, 4, 1, 8, (index * 37) % 300)).toISOString() }));
+  const file = kitDataToCsv({ ...emptyKitData(), casts });
+  // The page goes once its first step has committed: the steps under way end, no other starts.
+  await assert.rejects(first.addInSteps(planImport(file, emptyKitData()).toAdd, () => first.close(), 0));
+  const again = await openKitStore(() => {}, name);
+  const kept = await again.castCount();
+  assert.ok(kept > 0 && kept < 300 && kept % 64 === 0, `whole steps kept: ${kept}`);
+  const parsed = parseKitCsv(file);
+  const plan = planParsedImport(parsed, await again.readMatching(parsed.data));
+  assert.deepEqual([plan.refused, plan.alreadyHad, recordCount(plan.toAdd)], [[], kept, 300 - kept]);
+  await again.addInSteps(plan.toAdd, () => {}, 0);
+  assert.equal(kitDataToCsv(await again.readAll()), file, "the device holds the file, each cast once");
+  again.close();
 });
 
 test("products of stored decimals are exact", () => {

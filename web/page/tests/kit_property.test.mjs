@@ -3,12 +3,16 @@
 // read it: a change that needs a record the other tab deleted is refused, so
 // no stale view brings a deletion back. After each sequence the store
 // holds what the commands made, its export read into an empty device gives
-// the same data, and the same file again adds nothing. Sequences fast-check
+// the same data, and the same file again adds nothing. The casts log is kept
+// in blocks of three casts here, so that a few casts split them and the
+// blocks' order and keys are checked as the log is read. Sequences fast-check
 // once found and shrank are kept as rows and replayed first.
 import "fake-indexeddb/auto";
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import fc from "fast-check";
+import { openDB } from "idb";
+import { compareKeys, keyOfCast } from "../src/kit/kit_cast_blocks.js";
 import { kitDataToCsv, parseKitCsv } from "../src/kit/kit_csv.js";
 import { planImport, planParsedImport, recordCount } from "../src/kit/kit_import.js";
 import { decimalTimes, metresPerText } from "../src/kit/kit_numbers.js";
@@ -17,6 +21,7 @@ import { emptyKitData, recordKinds } from "../src/kit/kit_records.js";
 import { RecordGoneElsewhere, openKitStore } from "../src/kit/kit_storage.js";
 
 let databases = 0;
+const blockLimit = 3;
 
 // Within every field's range, as the kit's commands take them.
 const plain = fc.tuple(fc.nat(99), fc.option(fc.nat(9999), { nil: undefined }))
@@ -26,7 +31,9 @@ const name = text.filter((candidate) => candidate.trim() !== "");
 const unit = fc.constantFrom(.../** @type {const} */ (["m", "yd", "ft", "wraps"]));
 const tab = fc.constantFrom(.../** @type {const} */ ([0, 1]));
 const pick = fc.nat(20);
-const time = fc.integer({ min: Date.UTC(2000, 0, 1), max: Date.now() }).map((ms) => new Date(ms).toISOString());
+// A few times often, so that casts of the same time are ordered by their ids.
+const time = fc.oneof(fc.constantFrom("2026-05-01T08:00:00.000Z", "2026-05-01T09:00:00.000Z"),
+                      fc.integer({ min: Date.UTC(2000, 0, 1), max: Date.now() }).map((ms) => new Date(ms).toISOString()));
 const command = fc.oneof(
   fc.record({ do: fc.constant(/** @type {const} */ ("addReel")), tab, name, ratio: plain, diameter: plain,
               rod: fc.option(fc.tuple(plain, fc.constantFrom(.../** @type {const} */ (["m", "ft"]))), { nil: undefined }),
@@ -42,6 +49,10 @@ const command = fc.oneof(
   fc.record({ do: fc.constant(/** @type {const} */ ("sticks")), tab, spacing: plain.filter((spacing) => Number(spacing) > 0),
               spacingUnit: fc.constantFrom(.../** @type {const} */ (["m", "ft"])) }),
   fc.record({ do: fc.constant(/** @type {const} */ ("importOwn")), tab }),
+  // Several casts taken out in one transaction, as an import's failed steps are.
+  fc.record({ do: fc.constant(/** @type {const} */ ("removeCasts")), tab, picks: fc.array(pick, { minLength: 2, maxLength: 6 }) }),
+  // Casts from a file, merged into the blocks in one step.
+  fc.record({ do: fc.constant(/** @type {const} */ ("importCasts")), tab, times: fc.array(time, { minLength: 1, maxLength: 8 }) }),
   fc.record({ do: fc.constant(/** @type {const} */ ("editSpot")), tab, pick, notes: text }),
   // A tab sees the other's changes only when it reads the data again.
   fc.record({ do: fc.constant(/** @type {const} */ ("refresh")), tab }),
@@ -67,8 +78,8 @@ async function run(commands) {
   const database = `property-${++databases}`;
   /** @type {unknown[]} */
   const failures = [];
-  const tabs = [await openKitStore((error) => failures.push(error), database),
-    await openKitStore((error) => failures.push(error), database)];
+  const tabs = [await openKitStore((error) => failures.push(error), database, blockLimit),
+    await openKitStore((error) => failures.push(error), database, blockLimit)];
   /** @type {{ spacing: string, spacingUnit: "m" | "ft" }[]} */
   const sticks = [{ spacing: "12", spacingUnit: "ft" }, { spacing: "12", spacingUnit: "ft" }];
   /** @type {(import("../src/kit/kit_storage.js").Change | null)[]} */
@@ -133,6 +144,21 @@ async function run(commands) {
       case "refresh":
         views[step.tab] = await store.readAll();
         break;
+      case "removeCasts": {
+        const gone = step.picks.flatMap((at) => nth(data.casts, at)?.id ?? []);
+        await store.removeAll("casts", gone);
+        made = changed(made, { remove: { casts: gone } });
+        views[step.tab] = await store.readAll();
+        break;
+      }
+      case "importCasts": {
+        const casts = step.times.map((at) => ({ id: `cast-${++ids}`, time: at, reel: "", turns: "1", design: "1", estimate: "",
+                                                unit: /** @type {const} */ ("m"), stickSpacing: spacing() }));
+        await store.addInSteps({ ...emptyKitData(), casts }, () => {}, 0);
+        made = changed(made, { put: { casts } });
+        views[step.tab] = await store.readAll();
+        break;
+      }
       case "sticks":
         sticks[step.tab] = { spacing: step.spacing, spacingUnit: step.spacingUnit };
         break;
@@ -157,6 +183,7 @@ async function run(commands) {
     assert.deepEqual(failures.filter((failure) => !(failure instanceof RecordGoneElsewhere)), []);
     const held = await tabs[0].readAll();
     assert.deepEqual(byId(held), byId(made), "the store holds what the commands made");
+    await readsTheLog(tabs[1], database, made.casts);
     await exportedAndRead(held);
   } finally {
     for (const store of tabs)
@@ -170,7 +197,7 @@ async function run(commands) {
  */
 async function exportedAndRead(held) {
   const file = kitDataToCsv(held);
-  const fresh = await openKitStore(() => {}, `property-${++databases}`);
+  const fresh = await openKitStore(() => {}, `property-${++databases}`, blockLimit);
   try {
     const plan = planImport(file, emptyKitData());
     assert.deepEqual(plan.refused, [], "the file imports whole");
@@ -186,6 +213,42 @@ async function exportedAndRead(held) {
                      "the plan from the device's records of the file's ids alone");
   } finally {
     fresh.close();
+  }
+}
+
+/**
+ * The log read by pages, from a time on and counted gives the casts made, and
+ * its blocks cut it in order.
+ * @param {import("../src/kit/kit_storage.js").KitStore} store
+ * @param {string} database
+ * @param {import("../src/kit/kit_records.js").Cast[]} casts
+ */
+async function readsTheLog(store, database, casts) {
+  const newestFirst = casts.toSorted((a, b) => -compareKeys(keyOfCast(a), keyOfCast(b)));
+  const paged = [];
+  for (let page = await store.castPage(2); ; page = await store.castPage(2, page.next)) {
+    paged.push(...page.casts);
+    if (!page.next)
+      break;
+  }
+  assert.deepEqual(paged, newestFirst, "the log by pages of two");
+  assert.equal(await store.castCount(), casts.length);
+  const since = newestFirst[Math.floor(newestFirst.length / 2)]?.time ?? "2026-05-01T08:00:00.000Z";
+  assert.deepEqual(await store.castsSince(since), newestFirst.filter((cast) => cast.time >= since).reverse(), "the casts since a time");
+  const raw = await openDB(database);
+  try {
+    /** @type {import("../src/kit/kit_cast_blocks.js").CastBlock[]} */
+    const blocks = await raw.getAll("castBlocks");
+    const inOrder = blocks.flatMap((block) => block.casts);
+    assert.deepEqual(inOrder, newestFirst.toReversed(), "the blocks hold the log in order, each cast once");
+    blocks.forEach((block, at) => {
+      assert.ok(block.casts.length > 0 && block.casts.length <= blockLimit, `a block of ${block.casts.length}`);
+      assert.ok(compareKeys(block.key, keyOfCast(block.casts[0])) <= 0, "a block's key at or below its casts");
+      assert.deepEqual(block.ids, block.casts.map((cast) => cast.id), "a block's ids are its casts'");
+      assert.ok(at === 0 || compareKeys(keyOfCast(blocks[at - 1].casts.at(-1) ?? casts[0]), block.key) < 0, "blocks apart");
+    });
+  } finally {
+    raw.close();
   }
 }
 
@@ -208,8 +271,31 @@ const found = [
     { do: "editReel", tab: 0, pick: 0, name: "!", ratio: "0" }]],
 ];
 
-test("sequences once found failing still keep the data whole", async () => {
-  for (const [shown, commands] of found)
+/**
+ * A cast kept at the given hour of a day.
+ * @param {number} hour
+ * @returns {Command}
+ */
+const keptAt = (hour) => ({ do: "keep", tab: 0, pick: 0, time: new Date(Date.UTC(2026, 4, 1, hour)).toISOString(), turns: "1",
+                            design: "1", estimate: "", unit: "m" });
+// Sequences at the edges of the blocks, which random ones seldom reach: [what they show, commands].
+/** @type {[string, Command[]][]} */
+const edges = [
+  // Four casts make blocks of two; the second block's first cast, taken out and put back, is at its key.
+  ["a cast put back at its block's key goes back into that block", [
+    keptAt(1), keptAt(2), keptAt(3), keptAt(4), { do: "remove", tab: 0, kind: "casts", pick: 2 }, { do: "undo", tab: 0 }]],
+  ["casts older than the first block's key go into it", [
+    keptAt(5), keptAt(6), { do: "importCasts", tab: 1, times: ["2026-05-01T01:00:00.000Z", "2026-05-01T05:00:00.000Z"] }]],
+  // Blocks of two; the first emptied, the second left with one, which has no block before it to join.
+  ["a block emptied in the change is not joined to, its casts not brought back", [
+    keptAt(1), keptAt(2), keptAt(3), keptAt(4), { do: "removeCasts", tab: 0, picks: [0, 1, 2] }]],
+  ["a block emptied goes, and the one before holds what falls after it", [
+    keptAt(1), keptAt(2), keptAt(3), keptAt(4), { do: "remove", tab: 0, kind: "casts", pick: 2 },
+    { do: "remove", tab: 0, kind: "casts", pick: 2 }, keptAt(5)]],
+];
+
+test("sequences once found failing, and at the blocks' edges, still keep the data whole", async () => {
+  for (const [shown, commands] of [...found, ...edges])
     await assert.doesNotReject(run(commands), shown);
 });
 
