@@ -1840,8 +1840,18 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
     assert.equal(await seasons.$eval("#KitImportProgress", (bar) => /** @type {HTMLElement} */ (bar).hidden), true, "the bar goes once done");
     await seasons.reload();
     await ready(seasons);
+    // The log's entries at the moment the kit is shown: drawn before, so that it is laid out once.
+    await seasons.evaluate(() => {
+      new MutationObserver((_, observer) => {
+        if (document.getElementById("KitWindow")?.hasAttribute("open")) {
+          Object.assign(window, { castsWhenShown: document.querySelectorAll("#KitCasts li").length });
+          observer.disconnect();
+        }
+      }).observe(document.body, { attributes: true, subtree: true, attributeFilter: ["open"] });
+    });
     await openKit(seasons);
-    await seasons.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 50, { timeout: 20000 });
+    assert.equal(await seasons.evaluate(() => /** @type {{ castsWhenShown?: number }} */ (/** @type {unknown} */ (window)).castsWhenShown),
+                 50, "the log's newest page drawn when the kit is shown");
     const newest = await seasons.evaluate((time) => new Date(time).toLocaleString(navigator.language),
                                          start + (count - 1) * 60000);
     assert.equal((await listed(seasons, "KitCasts"))[0], `${newest} · Ninguno · 100 vueltas · 129,4622 m · —`,

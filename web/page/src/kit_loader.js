@@ -108,13 +108,14 @@ let updateAsked = false;
 /** @param {HTMLElement} command */
 async function openKit(command) {
   const started = await brixo;
-  if (!updateAsked) {
-    updateAsked = true;
-    await offerUpdateIfOutdated();
-  }
+  // The service worker's answer, which may first have to start, is awaited
+  // while the kit is made, and before it is shown.
+  const asked = updateAsked ? null : offerUpdateIfOutdated();
+  updateAsked = true;
   const opening = startKit(started);
   afterCommand(command);
-  (await opening).open();
+  const [opened] = await Promise.all([opening, asked]);
+  opened.open();
 }
 
 /**
