@@ -6,7 +6,8 @@
 // Prints the median and the spread of each over the runs, and the time Result
 // takes after a 5 MB paste (the field keeps 32,767 characters). Then the kit
 // with a few seasons in it: importing 20,000 casts (the time to the report and
-// the longest task meanwhile), opening the kit with them, keeping a Result and
+// the longest task meanwhile), opening the kit with them (pressed as soon as
+// the page is ready, and again after it has been idle a moment), keeping a Result and
 // deleting a cast, each timed from the press (the click's own time stamp, not
 // the harness's steps before it) until the frame in which the log shows it.
 // Usage: node bench/web_slow_phone.mjs [SITE_DIR] [RUNS] [--slowdown=N]
@@ -36,6 +37,8 @@ if (siteDirs.length === 0)
   siteDirs.push(join(root, "build/web/web/site"));
 const runs = Number(operands.find((operand) => /^\d+$/.test(operand)) || 21);
 const slowdown = Number(options.find((option) => option.startsWith("--slowdown="))?.split("=")[1] || 4);
+// How long the page is left idle after it is ready before the kit's second opening, in ms.
+const idleMoment = 2000;
 const puppeteer = createRequire(join(root, "build/web/tests/web/npm/package.json"))("puppeteer-core");
 
 const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
@@ -179,13 +182,22 @@ async function kitSeasons(casts, siteOrigin = origin) {
   const imported = await timedImport(page, () => input.uploadFile(file), () => document.querySelector("#KitImportReport p"));
   const importTask = await page.evaluate((from) => Math.max(0, ...window.brixoBench.tasks.slice(from)
     .map(([, duration]) => duration)), tasksBefore);
-  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
-  await page.reload();
-  await page.waitForSelector("html[data-ready=true]", { timeout: 60000 });
-  await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
-  const opened = await timed(page, () => page.click("#KitCommand"),
+  // Opened twice after a reload: pressed as soon as the page is ready, while
+  // its idle work may still be under way, and pressed after the page has been
+  // idle a moment, as an angler opening the kit at the water would.
+  const openAfterReload = async (idle) => {
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+    await page.reload();
+    await page.waitForSelector("html[data-ready=true]", { timeout: 60000 });
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: slowdown });
+    await new Promise((done) => setTimeout(done, idle));
+    const took = await timed(page, () => page.click("#KitCommand"),
                              () => document.querySelectorAll("#KitCasts li").length === 50);
-  await page.click("#KitWindow .close");
+    await page.click("#KitWindow .close");
+    return took;
+  };
+  const opened = await openAfterReload(0);
+  const openedIdle = await openAfterReload(idleMoment);
   for (const [id, typed] of [["Edit1", "100"], ["Edit2", "5.2"], ["Edit3", "5.5"]])
     await page.$eval(`#${id}`, (field, text) => { field.value = text; }, typed);
   await page.click("#Button2");
@@ -197,7 +209,7 @@ async function kitSeasons(casts, siteOrigin = origin) {
   const deleted = await timed(page, () => page.click("#KitCasts li button"),
                               `document.querySelector("#KitCasts li span")?.textContent === ${JSON.stringify(before)}`);
   await context.close();
-  return { imported, importTask, opened, kept, deleted };
+  return { imported, importTask, opened, openedIdle, kept, deleted };
 }
 
 const median = (values) => {
@@ -216,7 +228,9 @@ const printLoads = (samples) => {
 };
 
 const kitFigures = [["import 20,000 rows", "imported"], ["longest task while importing", "importTask"],
-                    ["open the kit", "opened"], ["keep a Result", "kept"], ["delete a cast", "deleted"]];
+                    ["open the kit as soon as ready", "opened"],
+                    [`open the kit ${idleMoment / 1000} s after ready`, "openedIdle"],
+                    ["keep a Result", "kept"], ["delete a cast", "deleted"]];
 
 if (kitOnly) {
   const results = siteDirs.map(() => []);

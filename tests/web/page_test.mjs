@@ -1248,16 +1248,30 @@ async function kitPicture(name, id, block) {
   await kitPage.screenshot({ path: join(screenshotDir, name) });
 }
 
-test("the kit's code loads only when the kit is opened", async () => {
+// Records when the page declares itself ready, from before its own scripts run.
+const watchReady = () => {
+  new MutationObserver((_, observer) => {
+    if (document.documentElement.dataset.ready) {
+      /** @type {{ brixoReadyAt?: number }} */ (/** @type {unknown} */ (window)).brixoReadyAt = performance.now();
+      observer.disconnect();
+    }
+  }).observe(document, { attributes: true, subtree: true, attributeFilter: ["data-ready"] });
+};
+const kitCodeLoaded = () => "brixoKit" in window;
+
+test("the kit's code loads once the page is ready and idle", async () => {
   kitPage = await watchedPage("en-US", touch(360, 740));
   await kitPage.setBypassCSP(true);
+  await kitPage.evaluateOnNewDocument(watchReady);
   await kitPage.goto(`${origin}/`);
   await ready(kitPage);
-  const loaded = () => kitPage.evaluate(
-    () => performance.getEntriesByType("resource").some((entry) => new URL(entry.name).pathname.endsWith("/kit.js")));
-  assert.equal(await loaded(), false);
+  await kitPage.waitForFunction(kitCodeLoaded, { timeout: 20000 });
+  const [asked, readyAt] = await kitPage.evaluate(() => [
+    performance.getEntriesByType("resource").find((entry) => new URL(entry.name).pathname.endsWith("/kit.js"))?.startTime,
+    /** @type {{ brixoReadyAt?: number }} */ (/** @type {unknown} */ (window)).brixoReadyAt]);
+  assert.ok(asked !== undefined && readyAt !== undefined && asked >= readyAt,
+            `kit.js asked for at ${asked} ms, the page ready at ${readyAt} ms`);
   await openKit();
-  assert.equal(await loaded(), true);
   assert.equal(await text(kitPage, "KitTitle"), "Mi equipo");
   kitAudits.push(...await auditKit("kit open, empty"));
 });
@@ -1279,6 +1293,71 @@ test("the kit pressed before the calculation has started opens once it has", asy
     await early.waitForSelector("#KitWindow[open]", { timeout: 20000 });
   } finally {
     await context.close();
+  }
+});
+
+test("the kit pressed while its code loads opens once it has; code that did not load is said when pressed, in the page's language", async () => {
+  // [case, the language stored on the device, kit.js's answer to each request
+  // (the last one repeated), the kit's title or the report the press gives]
+  /** @type {[string, string | null, ("held" | "missing" | "served")[], { title?: string, report?: string }][]} */
+  const cases = [
+    ["pressed while the idle load is under way", null, ["held"], { title: "Mi equipo" }],
+    ["missing when idle and when pressed", "1", ["missing"],
+     { report: "My kit could not be loaded. Check the connection and reload the page." }],
+    ["missing when idle, served when pressed", "5", ["missing", "served"], { title: "Meine Ausrüstung" }],
+  ];
+  for (const [name, stored, answers, expected] of cases) {
+    const context = await browser.createBrowserContext();
+    try {
+      const visit = await context.newPage();
+      await visit.setViewport(touch(360, 740));
+      // The requests reach the host, where they are held or answered, not the service worker's cache.
+      await visit.setBypassServiceWorker(true);
+      await visit.setRequestInterception(true);
+      if (stored !== null)
+        await visit.evaluateOnNewDocument((language) => localStorage.setItem("brixo.language", language), stored);
+      /** @type {() => void} */
+      let release = () => {};
+      const held = new Promise((resolveHeld) => { release = () => resolveHeld(undefined); });
+      /** @type {() => void} */
+      let firstAsked = () => {};
+      const firstAsk = new Promise((resolveAsked) => { firstAsked = () => resolveAsked(undefined); });
+      let asked = 0;
+      visit.on("request", (request) => {
+        if (!new URL(request.url()).pathname.endsWith("/kit.js"))
+          return void request.continue();
+        const answer = answers[Math.min(asked++, answers.length - 1)];
+        firstAsked();
+        if (answer === "held")
+          held.then(() => request.continue());
+        else if (answer === "missing")
+          request.respond({ status: 404, body: "" });
+        else
+          request.continue();
+      });
+      await visit.goto(`${origin}/`);
+      await ready(visit);
+      await firstAsk;
+      if (answers[0] === "missing") {
+        await visit.waitForFunction(() => document.querySelector("script[src^='kit.js']") === null, { timeout: 20000 });
+        assert.equal(await visit.$("#ErrorReport[open]"), null, `${name}: told before the kit was pressed`);
+      }
+      await visit.click("#KitCommand");
+      if (answers[0] === "held") {
+        assert.equal(await visit.$("#KitWindow[open]"), null, `${name}: open without its code`);
+        release();
+      }
+      if (expected.report) {
+        await visit.waitForSelector("#ErrorReport[open]", { timeout: 20000 });
+        assert.equal(await text(visit, "ErrorReportMessage"), expected.report, name);
+      } else {
+        await visit.waitForSelector("#KitWindow[open]", { timeout: 20000 });
+        assert.equal(await text(visit, "KitTitle"), expected.title, name);
+      }
+      assert.equal(asked, answers[0] === "held" ? 1 : 2, `${name}: kit.js asked for`);
+    } finally {
+      await context.close();
+    }
   }
 });
 
@@ -1808,8 +1887,18 @@ test("a few seasons: 150,000 casts import, open at once and export; 130,000 refu
     assert.equal(await seasons.$eval("#KitImportProgress", (bar) => /** @type {HTMLElement} */ (bar).hidden), true, "the bar goes once done");
     await seasons.reload();
     await ready(seasons);
+    // The log's entries at the moment the kit is shown: drawn before, so that it is laid out once.
+    await seasons.evaluate(() => {
+      new MutationObserver((_, observer) => {
+        if (document.getElementById("KitWindow")?.hasAttribute("open")) {
+          Object.assign(window, { castsWhenShown: document.querySelectorAll("#KitCasts li").length });
+          observer.disconnect();
+        }
+      }).observe(document.body, { attributes: true, subtree: true, attributeFilter: ["open"] });
+    });
     await openKit(seasons);
-    await seasons.waitForFunction(() => document.querySelectorAll("#KitCasts li").length === 50, { timeout: 20000 });
+    assert.equal(await seasons.evaluate(() => /** @type {{ castsWhenShown?: number }} */ (/** @type {unknown} */ (window)).castsWhenShown),
+                 50, "the log's newest page drawn when the kit is shown");
     const newest = await seasons.evaluate((time) => new Date(time).toLocaleString(navigator.language),
                                          start + (count - 1) * 60000);
     assert.equal((await listed(seasons, "KitCasts"))[0], `${newest} · Ninguno · 100 vueltas · 129,4622 m · —`,
@@ -2012,7 +2101,7 @@ test("offline, the kit opens with its reels, spots and casts still there", async
   await closeKit(page);
 });
 
-test("the page works opened from a local folder, without a console error", async () => {
+test("the page works opened from a local folder, its kit too, without a console error", async () => {
   const local = await watchedPage("en-US", { width: 857, height: 600 });
   await local.goto(pathToFileURL(join(resolve(siteDir), "index.html")).href);
   await ready(local);
@@ -2020,6 +2109,8 @@ test("the page works opened from a local folder, without a console error", async
     await local.$eval(`#${id}`, (element, typedText) => { /** @type {HTMLInputElement} */ (element).value = typedText; }, input);
   await local.click("#Button2");
   assert.equal(await value(local, "Edit4"), "129.4622");
+  await local.waitForFunction(kitCodeLoaded, { timeout: 20000 });
+  await openKit(local);
   await local.close();
 });
 

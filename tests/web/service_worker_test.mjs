@@ -164,12 +164,16 @@ async function inContext(run) {
  * @param {BrowserContext} context
  * @param {string} url
  * @param {string} [locale]
+ * @param {{ neverIdle?: boolean }} [options]  a page never idle asks for the
+ *   kit's code only when the kit is pressed, in each of its loads
  */
-async function opened(context, url, locale = "es-ES") {
+async function opened(context, url, locale = "es-ES", { neverIdle = false } = {}) {
   const page = await context.newPage();
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setLocaleOverride", { locale });
   await page.setViewport({ width: 857, height: 600 });
+  if (neverIdle)
+    await page.evaluateOnNewDocument(() => { window.requestIdleCallback = () => 0; });
   await page.goto(url);
   return page;
 }
@@ -240,7 +244,7 @@ test("a tab of build 1 left open while another takes build 2 is told so, and its
   const host = await sharedHost(["brixo"]);
   try {
     await inContext(async (context) => {
-      const older = await opened(context, `${host.origin}/brixo/`);
+      const older = await opened(context, `${host.origin}/brixo/`, "es-ES", { neverIdle: true });
       await ready(older);
       await serviceWorkerReady(older);
       await older.reload();
@@ -305,7 +309,7 @@ test("bytes another page wrote into Brixo's cache are never run: fetched again, 
   }, path, poison);
   try {
     await inContext(async (context) => {
-      const brixo = await opened(context, `${host.origin}/brixo/`, "en-US");
+      const brixo = await opened(context, `${host.origin}/brixo/`, "en-US", { neverIdle: true });
       await ready(brixo);
       await serviceWorkerReady(brixo);
       const other = await opened(context, `${host.origin}/other/`);

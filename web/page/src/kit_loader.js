@@ -1,7 +1,8 @@
-// The kit's command in the page's menu, and the kit's code, loaded when the
-// kit is first opened: a script of its own, since a page opened from a local
-// folder may not import modules.
-import { kitCommand } from "../../../lang/kit_texts.json";
+// The kit's command in the page's menu, and the kit's code: a script of its
+// own, since a page opened from a local folder may not import modules, fetched
+// and compiled once the page is ready and idle, so that opening the kit only
+// reads and draws. The kit itself is made when first opened.
+import { kitCommand, kitLoadFailed } from "../../../lang/kit_texts.json";
 import { reportError, showModal } from "./dialogs.js";
 import { afterCommand } from "./menu_bar.js";
 import { announce, element } from "./page_elements.js";
@@ -47,24 +48,55 @@ export function addKitCommand() {
 }
 
 // The kit's code of this page's build, asked for by its hash and refused with
-// other bytes; a page opened from a local folder cannot check them.
-/** @returns {Promise<void>} */
-function loadKitScript() {
-  return new Promise((loaded, failed) => {
+// other bytes; a page opened from a local folder cannot check them. Loaded
+// once: a press while it loads waits for the same script, and one that failed
+// is asked for again by the next press, which reports its failure.
+/** @type {Promise<typeof import("./kit.js")> | null} */
+let kitCode = null;
+/** @returns {Promise<typeof import("./kit.js")>} */
+function loadKitCode() {
+  kitCode ??= new Promise((loaded, failed) => {
     const script = document.createElement("script");
     script.src = kitScript.src;
     if (location.protocol !== "file:")
       script.integrity = kitScript.integrity;
-    script.addEventListener("load", () => loaded());
-    script.addEventListener("error", () => failed(new Error("kit.js did not load")));
+    script.addEventListener("load", () => loaded(
+      /** @type {{ brixoKit: typeof import("./kit.js") }} */ (/** @type {unknown} */ (window)).brixoKit));
+    script.addEventListener("error", () => {
+      script.remove();
+      failed(new Error(kitLoadFailed[language]));
+    });
     document.head.append(script);
   });
+  kitCode.catch(() => { kitCode = null; });
+  return kitCode;
+}
+
+/**
+ * The kit's code, fetched and compiled once the page has been idle after it
+ * is ready, off the first paint's path and the calculator's start; a failure
+ * here is told only when the kit is pressed. On a first visit it waits for the
+ * service worker to take the page, which stores the kit's code as it stores
+ * every file: asked for by the page before, it would come from the host twice.
+ */
+export function loadKitWhenIdle() {
+  const worker = location.protocol === "file:" ? undefined : navigator.serviceWorker;
+  if (worker && !worker.controller) {
+    worker.addEventListener("controllerchange", loadKitWhenIdle, { once: true });
+    return;
+  }
+  const load = () => {
+    loadKitCode().catch((error) => console.warn("Brixo's kit did not load:", error));
+  };
+  if (typeof requestIdleCallback === "function")
+    requestIdleCallback(load);
+  else
+    setTimeout(load);
 }
 
 /** @param {BrixoModule} started */
 function startKit(started) {
-  kit ??= loadKitScript().then(() => /** @type {{ brixoKit: typeof import("./kit.js") }} */ (
-    /** @type {unknown} */ (window)).brixoKit.createKit({
+  kit ??= loadKitCode().then((code) => code.createKit({
     brixo: started, language: () => language, numberFormat: currentNumberFormat, showModal, reportError, announce,
     fields: calculatorFields(),
   }));
@@ -76,13 +108,14 @@ let updateAsked = false;
 /** @param {HTMLElement} command */
 async function openKit(command) {
   const started = await brixo;
-  if (!updateAsked) {
-    updateAsked = true;
-    await offerUpdateIfOutdated();
-  }
+  // The service worker's answer, which may first have to start, is awaited
+  // while the kit is made, and before it is shown.
+  const asked = updateAsked ? null : offerUpdateIfOutdated();
+  updateAsked = true;
   const opening = startKit(started);
   afterCommand(command);
-  (await opening).open();
+  const [opened] = await Promise.all([opening, asked]);
+  opened.open();
 }
 
 /**

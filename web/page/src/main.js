@@ -4,7 +4,7 @@
 import { anythingTyped, onCreate, setUpFields } from "./calculator.js";
 import { reportError, setUpDialogs } from "./dialogs.js";
 import { storedLanguage } from "./language_choice.js";
-import { addKitCommand, kitLanguage, kitResult, kitStarted, kitUnavailable, startKitIfReelChosen } from "./kit_loader.js";
+import { addKitCommand, kitLanguage, kitResult, kitStarted, kitUnavailable, loadKitWhenIdle, startKitIfReelChosen } from "./kit_loader.js";
 import { setUpMenuBar } from "./menu_bar.js";
 import { startNumberFormat } from "./number_formatting.js";
 import { setUpUpdateOffer, watchForUpdates } from "./update_offer.js";
@@ -86,6 +86,7 @@ started.then((brixo) => setTimeout(() => {
   setTimeout(() => {
     startBackgroundWork();
     startKitIfReelChosen();
+    loadKitWhenIdle();
   });
 }), reportLoadFailure);
 

@@ -46,7 +46,7 @@ function offerUpdate(worker) {
 /**
  * Offers the reload when a newer version's worker serves the site than the one
  * this page was loaded with (a notice this page missed, asleep in the
- * background), before the page loads more of its code.
+ * background), before the kit opens.
  */
 export async function offerUpdateIfOutdated() {
   const worker = navigator.serviceWorker?.controller;

@@ -53,6 +53,9 @@ export async function createKit(context) {
   const estimate = estimateLine(session);
   const reels = reelsPart(session, estimate);
   const casts = castsPart(session);
+  // The log's first page is read while the rest of the view is made, and
+  // drawn before the kit is first shown, which then lays it out once.
+  const firstCasts = casts.read().catch((error) => session.drawFailed(error));
   const parts = [reels, chartPart(session), spotsPart(session), casts, unitsPart(session), dataPart(session)];
   /** @type {Pick<KitPart, "show" | "draws">[]} */
   const drawn = [...parts, { show: () => estimate.show(), draws: ["reels", "calibrations"] }];
@@ -130,6 +133,7 @@ export async function createKit(context) {
     session.showAll();
   }
 
+  await firstCasts;
   showTexts();
   return {
     open() {
