@@ -149,6 +149,8 @@ test("an import adds what is new, counts what the device has, and adds nothing f
   const changedReel = { ...emptyKitData(), reels: [{ ...sample().reels[0], ratio: "6.2" }] };
   const orphan = { ...emptyKitData(), casts: [{ ...sample().casts[0], reel: "gone" }] };
   const twice = kitDataToCsv({ ...sample(), spots: [...sample().spots, ...sample().spots] });
+  // An id is a record's within its kind: a spot may share a reel's.
+  const sharedId = kitDataToCsv({ ...sample(), spots: sample().spots.map((spot) => ({ ...spot, id: "r1" })) });
   // [name, file, stored, added, already had, refused lines]
   /** @type {[string, string, KitData, number, number, number[]][]} */
   const cases = [
@@ -158,6 +160,7 @@ test("an import adds what is new, counts what the device has, and adds nothing f
     ["over a reel changed since", file, changedReel, 0, 0, [2]],
     ["a cast whose reel is nowhere, taken as it is", kitDataToCsv(orphan), emptyKitData(), 1, 0, []],
     ["the same row twice in the file", twice, emptyKitData(), 0, 0, [9]],
+    ["a reel's id on a spot", sharedId, emptyKitData(), all, 0, []],
   ];
   for (const [name, text, stored, added, alreadyHad, refusedLines] of cases) {
     const plan = planImport(text, stored);

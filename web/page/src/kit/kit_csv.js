@@ -13,7 +13,7 @@
 // an apostrophe, which spreadsheets take for "text, not a formula", and read
 // back without it.
 import Papa from "papaparse";
-import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits, measuringMethods, numberRanges, plausibleTime,
+import { emptyKitData, isPlainNumber, isoTimeForm, lengthUnits, measuringMethods, numberRanges, plausibleTime,
   retrieveUnits, rodUnits, textLimits, withinRange } from "./kit_records.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
@@ -119,8 +119,10 @@ let lastTime = { text: null, stored: null };
 
 /** @param {string} text */
 function timeRead(text) {
-  if (isIsoTime(text))
-    return new Date(text).toISOString();
+  // The time is parsed once: a file of casts has one in every row.
+  const iso = isoTimeForm.test(text) ? Date.parse(text) : Number.NaN;
+  if (!Number.isNaN(iso))
+    return new Date(iso).toISOString();
   const yearDay = yearFirst.exec(text);
   const dayYear = yearDay ? null : dayFirst.exec(text);
   if (!yearDay && !dayYear)
@@ -319,19 +321,27 @@ function kitFileReader(text, badLines) {
   };
 }
 
-// Each header's columns by name, worked out once for all its rows.
-/** @type {WeakMap<string[], Map<string, number>>} */
-const columnIndexes = new WeakMap();
+// Each header's columns, worked out once for all its rows: where the format
+// and the kind are, and for each kind its [column, field, index] in the row.
+/** @typedef {{ format?: number, record?: number, fields: Record<RecordKind, [string, string, number | undefined][]> }} HeaderLayout */
+/** @type {WeakMap<string[], HeaderLayout>} */
+const headerLayouts = new WeakMap();
 
 /** @param {string[]} header */
-function columnIndex(header) {
-  let index = columnIndexes.get(header);
-  if (!index) {
-    index = new Map(header.map((column, at) => [column, at]));
-    columnIndexes.set(header, index);
+function layoutOf(header) {
+  let layout = headerLayouts.get(header);
+  if (!layout) {
+    const index = new Map(header.map((column, at) => [column, at]));
+    layout = { format: index.get("format"), record: index.get("record"),
+      fields: /** @type {HeaderLayout["fields"]} */ (Object.fromEntries(Object.entries(columnsOf).map(([kind, pairs]) =>
+        [kind, pairs.map(([column, field]) => [column, field, index.get(column)])]))) };
+    headerLayouts.set(header, layout);
   }
-  return index;
+  return layout;
 }
+
+/** @type {Map<string | undefined, RecordKind>} */
+const kindOfRow = new Map(Object.entries(rowKinds).map(([kind, name]) => [name, /** @type {RecordKind} */ (kind)]));
 
 /**
  * @param {string[]} header
@@ -345,24 +355,20 @@ function readRow(header, row, { data, lineOf, line, decimalComma }) {
     return { reason: "nulByte" };
   if (row.length !== header.length)
     return { reason: "fieldCount", values: { fields: row.length, columns: header.length } };
-  const columns = columnIndex(header);
-  /** @param {string} column @returns {string | undefined} */
-  const cellOf = (column) => {
-    const index = columns.get(column);
-    return index === undefined ? undefined : row[index];
-  };
-  const cells = { format: cellOf("format"), record: cellOf("record") };
+  const layout = layoutOf(header);
+  /** @param {number | undefined} index */
+  const cellAt = (index) => (index === undefined ? undefined : row[index]);
+  const cells = { format: cellAt(layout.format), record: cellAt(layout.record) };
   const format = cells.format === undefined || cells.format === "" ? 1 : Number(cells.format);
   if (!Number.isInteger(format) || format < 1 || format > csvFormat)
     return { reason: "newerFormat", values: { format: JSON.stringify(cells.format) } };
-  const kind = /** @type {RecordKind | undefined} */ (
-    Object.keys(rowKinds).find((candidate) => rowKinds[/** @type {RecordKind} */ (candidate)] === cells.record));
+  const kind = kindOfRow.get(cells.record);
   if (!kind)
     return { reason: "unknownKind", values: { kind: JSON.stringify(cells.record) } };
   /** @type {Record<string, string>} */
   const record = {};
-  for (const [column, field] of columnsOf[kind]) {
-    let cell = cellOf(column) ?? "";
+  for (const [column, field, index] of layout.fields[kind]) {
+    let cell = cellAt(index) ?? "";
     if (format >= 2 && cell.startsWith("'"))
       cell = cell.slice(1);
     if (decimalComma && numberFields.has(field))

@@ -92,10 +92,8 @@ export const plainNumber = /^\d+(\.\d+)?$/;
 /** @param {string} text */
 export const isPlainNumber = (text) => plainNumber.test(text);
 
-/** @param {string} text */
-export function isIsoTime(text) {
-  return /^\d{4}-\d\d-\d\dT\d\d:\d\d(:\d\d(\.\d+)?)?(Z|[+-]\d\d:\d\d)$/.test(text) && !Number.isNaN(Date.parse(text));
-}
+/** ISO 8601 with its zone, in the forms the kit takes. */
+export const isoTimeForm = /^\d{4}-\d\d-\d\dT\d\d:\d\d(:\d\d(\.\d+)?)?(Z|[+-]\d\d:\d\d)$/;
 
 /**
  * The range of each number the kit keeps, by field, in the field's own unit
