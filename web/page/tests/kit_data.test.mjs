@@ -98,6 +98,8 @@ test("a damaged row is refused with its line and its reason, the others read, in
     ["a name too long", `reel,r9,${"x".repeat(201)},,,,5.2,5.5,,,,,,,,,,2,,,,,`,
      { reason: "tooLong", values: { column: "name", limit: 200 } }],
     ["a cast dated 9999", "cast,k9,,r1,9999-05-01T08:00:00Z,14,,,,,,61,m,,129,,,2,,,,,", { reason: "timeAhead" }],
+    ["a cast dated 9999 in local time", "cast,k9,,r1,9999-05-01 08:00,14,,,,,,61,m,,129,,,2,,,,,", { reason: "timeAhead" }],
+    ["a cast dated 1899", "cast,k9,,r1,1899-12-31T23:59:59.999Z,14,,,,,,61,m,,129,,,2,,,,,", { reason: "timeAhead" }],
     ["a NUL in a name", "spot,s9,x\0y,,,,,,,,,64,m,,,,,2,,,,,", { reason: "nulByte" }],
     ["a rod without its unit", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3,4.2,,,,", { reason: "rodWithoutUnit" }],
     ["a rod in yards", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3,4.2,yd,,,", { reason: "unknownUnit" }],

@@ -108,32 +108,41 @@ const dayFirst = /^(\d\d?)\.(\d\d?)\.(\d{4})[T ](\d\d?):(\d\d)(?::(\d\d)(?:[.,](
  * of the calendar.
  * @param {string} text
  */
-export function readTime(text) {
+export const readTime = (text) => timeOf(text).stored;
+
+/**
+ * A time as readTime gives it, and in milliseconds.
+ * @param {string} text
+ */
+function timeOf(text) {
   // A row asks for its time more than once: the last answer is kept.
   if (text !== lastTime.text)
-    lastTime = { text, stored: timeRead(text) };
-  return lastTime.stored;
+    lastTime = { text, ...timeRead(text) };
+  return lastTime;
 }
-/** @type {{ text: string | null, stored: string | null }} */
-let lastTime = { text: null, stored: null };
+/** @type {{ text: string | null, stored: string | null, at: number }} */
+let lastTime = { text: null, stored: null, at: Number.NaN };
 
-/** @param {string} text */
+/**
+ * @param {string} text
+ * @returns {{ stored: string | null, at: number }}
+ */
 function timeRead(text) {
   // The time is parsed once: a file of casts has one in every row.
   const iso = isoTimeForm.test(text) ? Date.parse(text) : Number.NaN;
   if (!Number.isNaN(iso))
-    return new Date(iso).toISOString();
+    return { stored: new Date(iso).toISOString(), at: iso };
   const yearDay = yearFirst.exec(text);
   const dayYear = yearDay ? null : dayFirst.exec(text);
   if (!yearDay && !dayYear)
-    return null;
+    return { stored: null, at: Number.NaN };
   const [year, month, day] = yearDay ? yearDay.slice(1, 4) : /** @type {RegExpExecArray} */ (dayYear).slice(1, 4).reverse();
   const [hours, minutes, seconds = "0", fraction = ""] = /** @type {RegExpExecArray} */ (yearDay ?? dayYear).slice(4);
   const time = new Date(Number(year), Number(month) - 1, Number(day), Number(hours), Number(minutes), Number(seconds),
                         Math.round(Number(`0.${fraction || "0"}`) * 1000));
   const asWritten = time.getFullYear() === Number(year) && time.getMonth() === Number(month) - 1 &&
     time.getDate() === Number(day) && time.getHours() === Number(hours) && Number(minutes) < 60 && Number(seconds) < 60;
-  return asWritten ? time.toISOString() : null;
+  return asWritten ? { stored: time.toISOString(), at: time.getTime() } : { stored: null, at: Number.NaN };
 }
 
 // Fields holding a number, which a file separated by ";" may write with a decimal comma.
@@ -409,7 +418,7 @@ function beyondLimits(column, field, cell) {
   const limit = textLimits[/** @type {keyof typeof textLimits} */ (field)];
   if (limit && cell.length > limit)
     return { reason: "tooLong", values: { column, limit } };
-  if (field === "time" && !plausibleTime(/** @type {string} */ (readTime(cell))))
+  if (field === "time" && !plausibleTime(timeOf(cell).at))
     return { reason: "timeAhead" };
   return null;
 }

@@ -138,11 +138,8 @@ export const latestAhead = 24 * 3600 * 1000;
 export const earliestTime = Date.UTC(1900, 0, 1);
 
 /**
- * Whether a stored time lies between the earliest time and a day ahead of now.
- * @param {string} stored
+ * Whether a time lies between the earliest time and a day ahead of now.
+ * @param {number} time  in milliseconds since 1970
  * @param {number} [now]
  */
-export function plausibleTime(stored, now = Date.now()) {
-  const time = Date.parse(stored);
-  return time >= earliestTime && time <= now + latestAhead;
-}
+export const plausibleTime = (time, now = Date.now()) => time >= earliestTime && time <= now + latestAhead;
