@@ -250,6 +250,10 @@ export function parseKitCsvInSteps(text, badLines = new Set(), stepMs = 50, rows
     let until = performance.now() + stepMs;
     Papa.parse(reader.source, {
       delimiter: reader.delimiter,
+      // Its quick path for a file without quotes splits all the rest of the
+      // text into lines again after each pause; the general one reads on
+      // from where it stopped, to the same rows.
+      fastMode: false,
       skipEmptyLines: false,
       step(results, parser) {
         const cursor = base + results.meta.cursor;
