@@ -98,6 +98,8 @@ test("a damaged row is refused with its line and its reason, the others read, in
     ["a name too long", `reel,r9,${"x".repeat(201)},,,,5.2,5.5,,,,,,,,,,2,,,,,`,
      { reason: "tooLong", values: { column: "name", limit: 200 } }],
     ["a cast dated 9999", "cast,k9,,r1,9999-05-01T08:00:00Z,14,,,,,,61,m,,129,,,2,,,,,", { reason: "timeAhead" }],
+    ["a cast dated 9999 in local time", "cast,k9,,r1,9999-05-01 08:00,14,,,,,,61,m,,129,,,2,,,,,", { reason: "timeAhead" }],
+    ["a cast dated 1899", "cast,k9,,r1,1899-12-31T23:59:59.999Z,14,,,,,,61,m,,129,,,2,,,,,", { reason: "timeAhead" }],
     ["a NUL in a name", "spot,s9,x\0y,,,,,,,,,64,m,,,,,2,,,,,", { reason: "nulByte" }],
     ["a rod without its unit", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3,4.2,,,,", { reason: "rodWithoutUnit" }],
     ["a rod in yards", "reel,r9,x,,,,5.2,5.5,,,,,,,,,,3,4.2,yd,,,", { reason: "unknownUnit" }],
@@ -149,6 +151,8 @@ test("an import adds what is new, counts what the device has, and adds nothing f
   const changedReel = { ...emptyKitData(), reels: [{ ...sample().reels[0], ratio: "6.2" }] };
   const orphan = { ...emptyKitData(), casts: [{ ...sample().casts[0], reel: "gone" }] };
   const twice = kitDataToCsv({ ...sample(), spots: [...sample().spots, ...sample().spots] });
+  // An id is a record's within its kind: a spot may share a reel's.
+  const sharedId = kitDataToCsv({ ...sample(), spots: sample().spots.map((spot) => ({ ...spot, id: "r1" })) });
   // [name, file, stored, added, already had, refused lines]
   /** @type {[string, string, KitData, number, number, number[]][]} */
   const cases = [
@@ -158,6 +162,7 @@ test("an import adds what is new, counts what the device has, and adds nothing f
     ["over a reel changed since", file, changedReel, 0, 0, [2]],
     ["a cast whose reel is nowhere, taken as it is", kitDataToCsv(orphan), emptyKitData(), 1, 0, []],
     ["the same row twice in the file", twice, emptyKitData(), 0, 0, [9]],
+    ["a reel's id on a spot", sharedId, emptyKitData(), all, 0, []],
   ];
   for (const [name, text, stored, added, alreadyHad, refusedLines] of cases) {
     const plan = planImport(text, stored);

@@ -13,7 +13,7 @@
 // an apostrophe, which spreadsheets take for "text, not a formula", and read
 // back without it.
 import Papa from "papaparse";
-import { emptyKitData, isIsoTime, isPlainNumber, lengthUnits, measuringMethods, numberRanges, plausibleTime,
+import { emptyKitData, isPlainNumber, isoTimeForm, lengthUnits, measuringMethods, numberRanges, plausibleTime,
   retrieveUnits, rodUnits, textLimits, withinRange } from "./kit_records.js";
 
 /** @typedef {import("./kit_records.js").KitData} KitData */
@@ -108,30 +108,41 @@ const dayFirst = /^(\d\d?)\.(\d\d?)\.(\d{4})[T ](\d\d?):(\d\d)(?::(\d\d)(?:[.,](
  * of the calendar.
  * @param {string} text
  */
-export function readTime(text) {
+export const readTime = (text) => timeOf(text).stored;
+
+/**
+ * A time as readTime gives it, and in milliseconds.
+ * @param {string} text
+ */
+function timeOf(text) {
   // A row asks for its time more than once: the last answer is kept.
   if (text !== lastTime.text)
-    lastTime = { text, stored: timeRead(text) };
-  return lastTime.stored;
+    lastTime = { text, ...timeRead(text) };
+  return lastTime;
 }
-/** @type {{ text: string | null, stored: string | null }} */
-let lastTime = { text: null, stored: null };
+/** @type {{ text: string | null, stored: string | null, at: number }} */
+let lastTime = { text: null, stored: null, at: Number.NaN };
 
-/** @param {string} text */
+/**
+ * @param {string} text
+ * @returns {{ stored: string | null, at: number }}
+ */
 function timeRead(text) {
-  if (isIsoTime(text))
-    return new Date(text).toISOString();
+  // The time is parsed once: a file of casts has one in every row.
+  const iso = isoTimeForm.test(text) ? Date.parse(text) : Number.NaN;
+  if (!Number.isNaN(iso))
+    return { stored: new Date(iso).toISOString(), at: iso };
   const yearDay = yearFirst.exec(text);
   const dayYear = yearDay ? null : dayFirst.exec(text);
   if (!yearDay && !dayYear)
-    return null;
+    return { stored: null, at: Number.NaN };
   const [year, month, day] = yearDay ? yearDay.slice(1, 4) : /** @type {RegExpExecArray} */ (dayYear).slice(1, 4).reverse();
   const [hours, minutes, seconds = "0", fraction = ""] = /** @type {RegExpExecArray} */ (yearDay ?? dayYear).slice(4);
   const time = new Date(Number(year), Number(month) - 1, Number(day), Number(hours), Number(minutes), Number(seconds),
                         Math.round(Number(`0.${fraction || "0"}`) * 1000));
   const asWritten = time.getFullYear() === Number(year) && time.getMonth() === Number(month) - 1 &&
     time.getDate() === Number(day) && time.getHours() === Number(hours) && Number(minutes) < 60 && Number(seconds) < 60;
-  return asWritten ? time.toISOString() : null;
+  return asWritten ? { stored: time.toISOString(), at: time.getTime() } : { stored: null, at: Number.NaN };
 }
 
 // Fields holding a number, which a file separated by ";" may write with a decimal comma.
@@ -239,6 +250,10 @@ export function parseKitCsvInSteps(text, badLines = new Set(), stepMs = 50, rows
     let until = performance.now() + stepMs;
     Papa.parse(reader.source, {
       delimiter: reader.delimiter,
+      // Its quick path for a file without quotes splits all the rest of the
+      // text into lines again after each pause; the general one reads on
+      // from where it stopped, to the same rows.
+      fastMode: false,
       skipEmptyLines: false,
       step(results, parser) {
         const cursor = base + results.meta.cursor;
@@ -319,19 +334,27 @@ function kitFileReader(text, badLines) {
   };
 }
 
-// Each header's columns by name, worked out once for all its rows.
-/** @type {WeakMap<string[], Map<string, number>>} */
-const columnIndexes = new WeakMap();
+// Each header's columns, worked out once for all its rows: where the format
+// and the kind are, and for each kind its [column, field, index] in the row.
+/** @typedef {{ format?: number, record?: number, fields: Record<RecordKind, [string, string, number | undefined][]> }} HeaderLayout */
+/** @type {WeakMap<string[], HeaderLayout>} */
+const headerLayouts = new WeakMap();
 
 /** @param {string[]} header */
-function columnIndex(header) {
-  let index = columnIndexes.get(header);
-  if (!index) {
-    index = new Map(header.map((column, at) => [column, at]));
-    columnIndexes.set(header, index);
+function layoutOf(header) {
+  let layout = headerLayouts.get(header);
+  if (!layout) {
+    const index = new Map(header.map((column, at) => [column, at]));
+    layout = { format: index.get("format"), record: index.get("record"),
+      fields: /** @type {HeaderLayout["fields"]} */ (Object.fromEntries(Object.entries(columnsOf).map(([kind, pairs]) =>
+        [kind, pairs.map(([column, field]) => [column, field, index.get(column)])]))) };
+    headerLayouts.set(header, layout);
   }
-  return index;
+  return layout;
 }
+
+/** @type {Map<string | undefined, RecordKind>} */
+const kindOfRow = new Map(Object.entries(rowKinds).map(([kind, name]) => [name, /** @type {RecordKind} */ (kind)]));
 
 /**
  * @param {string[]} header
@@ -345,24 +368,20 @@ function readRow(header, row, { data, lineOf, line, decimalComma }) {
     return { reason: "nulByte" };
   if (row.length !== header.length)
     return { reason: "fieldCount", values: { fields: row.length, columns: header.length } };
-  const columns = columnIndex(header);
-  /** @param {string} column @returns {string | undefined} */
-  const cellOf = (column) => {
-    const index = columns.get(column);
-    return index === undefined ? undefined : row[index];
-  };
-  const cells = { format: cellOf("format"), record: cellOf("record") };
+  const layout = layoutOf(header);
+  /** @param {number | undefined} index */
+  const cellAt = (index) => (index === undefined ? undefined : row[index]);
+  const cells = { format: cellAt(layout.format), record: cellAt(layout.record) };
   const format = cells.format === undefined || cells.format === "" ? 1 : Number(cells.format);
   if (!Number.isInteger(format) || format < 1 || format > csvFormat)
     return { reason: "newerFormat", values: { format: JSON.stringify(cells.format) } };
-  const kind = /** @type {RecordKind | undefined} */ (
-    Object.keys(rowKinds).find((candidate) => rowKinds[/** @type {RecordKind} */ (candidate)] === cells.record));
+  const kind = kindOfRow.get(cells.record);
   if (!kind)
     return { reason: "unknownKind", values: { kind: JSON.stringify(cells.record) } };
   /** @type {Record<string, string>} */
   const record = {};
-  for (const [column, field] of columnsOf[kind]) {
-    let cell = cellOf(column) ?? "";
+  for (const [column, field, index] of layout.fields[kind]) {
+    let cell = cellAt(index) ?? "";
     if (format >= 2 && cell.startsWith("'"))
       cell = cell.slice(1);
     if (decimalComma && numberFields.has(field))
@@ -403,7 +422,7 @@ function beyondLimits(column, field, cell) {
   const limit = textLimits[/** @type {keyof typeof textLimits} */ (field)];
   if (limit && cell.length > limit)
     return { reason: "tooLong", values: { column, limit } };
-  if (field === "time" && !plausibleTime(/** @type {string} */ (readTime(cell))))
+  if (field === "time" && !plausibleTime(timeOf(cell).at))
     return { reason: "timeAhead" };
   return null;
 }

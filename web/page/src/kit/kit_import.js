@@ -103,21 +103,21 @@ function* planned({ data, lineOf, refused }, stored, recordsPerLook = 64) {
   const toAdd = emptyKitData();
   let alreadyHad = 0;
   let count = 0;
-  const seen = new Set();
   for (const kind of recordKinds) {
     const storedById = new Map(stored[kind].map((record) => [record.id, record]));
+    /** @type {Set<string>} */
+    const seen = new Set();
     for (const record of data[kind]) {
-      const line = lineOf.get(record) ?? 0;
       const had = storedById.get(record.id);
-      if (seen.has(`${kind} ${record.id}`))
-        refused.push({ line, reason: "sameIdAgain" });
+      if (seen.has(record.id))
+        refused.push({ line: lineOf.get(record) ?? 0, reason: "sameIdAgain" });
       else if (had && !sameRecord(had, record))
-        refused.push({ line, reason: "otherRecordSameId" });
+        refused.push({ line: lineOf.get(record) ?? 0, reason: "otherRecordSameId" });
       else if (had)
         ++alreadyHad;
       else
         /** @type {object[]} */ (toAdd[kind]).push(record);
-      seen.add(`${kind} ${record.id}`);
+      seen.add(record.id);
       if (++count % recordsPerLook === 0)
         yield;
     }

@@ -92,10 +92,8 @@ export const plainNumber = /^\d+(\.\d+)?$/;
 /** @param {string} text */
 export const isPlainNumber = (text) => plainNumber.test(text);
 
-/** @param {string} text */
-export function isIsoTime(text) {
-  return /^\d{4}-\d\d-\d\dT\d\d:\d\d(:\d\d(\.\d+)?)?(Z|[+-]\d\d:\d\d)$/.test(text) && !Number.isNaN(Date.parse(text));
-}
+/** ISO 8601 with its zone, in the forms the kit takes. */
+export const isoTimeForm = /^\d{4}-\d\d-\d\dT\d\d:\d\d(:\d\d(\.\d+)?)?(Z|[+-]\d\d:\d\d)$/;
 
 /**
  * The range of each number the kit keeps, by field, in the field's own unit
@@ -140,11 +138,8 @@ export const latestAhead = 24 * 3600 * 1000;
 export const earliestTime = Date.UTC(1900, 0, 1);
 
 /**
- * Whether a stored time lies between the earliest time and a day ahead of now.
- * @param {string} stored
+ * Whether a time lies between the earliest time and a day ahead of now.
+ * @param {number} time  in milliseconds since 1970
  * @param {number} [now]
  */
-export function plausibleTime(stored, now = Date.now()) {
-  const time = Date.parse(stored);
-  return time >= earliestTime && time <= now + latestAhead;
-}
+export const plausibleTime = (time, now = Date.now()) => time >= earliestTime && time <= now + latestAhead;
